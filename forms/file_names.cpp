@@ -1,0 +1,178 @@
+// Case-insensitive, backslash-separated file names over a POSIX file system, and atomic saves.
+#include "forms/file_names.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <random>
+#include <system_error>
+#include <vector>
+
+#include "forms/exception.h"
+#include "forms/text.h"
+
+namespace forms {
+namespace fs = std::filesystem;
+namespace {
+
+// Splits a program name into its components (either slash separates) and tells whether it is absolute.
+std::vector<std::string> Components(std::string_view name, bool& absolute) {
+  absolute = !name.empty() && (name[0] == '/');
+  std::vector<std::string> parts;
+  std::string part;
+  for (char c : name) {
+    if (c == '\\' || c == '/') {
+      if (!part.empty()) parts.push_back(std::move(part));
+      part.clear();
+    } else {
+      part.push_back(c);
+    }
+  }
+  if (!part.empty()) parts.push_back(std::move(part));
+  return parts;
+}
+
+// The entry of `dir` that matches `component` (Windows-1251) without regard to case.
+std::optional<fs::path> MatchEntry(const fs::path& dir, const std::string& component) {
+  if (component == "." || component == "..") return dir / component;
+  const fs::path exact = dir / Cp1251ToUtf8(component);
+  std::error_code ec;
+  if (fs::symlink_status(exact, ec).type() != fs::file_type::not_found && !ec) return exact;
+  for (fs::directory_iterator it(dir.empty() ? fs::path(".") : dir, ec), end; !ec && it != end;
+       it.increment(ec)) {
+    const std::string entry = Utf8ToCp1251(it->path().filename().string());
+    if (AnsiSameText(entry, component)) return dir / it->path().filename();
+  }
+  return std::nullopt;
+}
+
+fs::path Start(bool absolute) { return absolute ? fs::path("/") : fs::path(); }
+
+}  // namespace
+
+bool IsDriveLetterPath(std::string_view name) {
+  return name.size() >= 2 && name[1] == ':' &&
+         ((name[0] >= 'A' && name[0] <= 'Z') || (name[0] >= 'a' && name[0] <= 'z'));
+}
+
+std::optional<fs::path> FindExisting(std::string_view name) {
+  if (name.empty() || IsDriveLetterPath(name)) return std::nullopt;
+  bool absolute = false;
+  const auto parts = Components(name, absolute);
+  fs::path path = Start(absolute);
+  for (const auto& part : parts) {
+    auto next = MatchEntry(path, part);
+    if (!next) return std::nullopt;
+    path = *next;
+  }
+  if (path.empty()) return std::nullopt;
+  return path;
+}
+
+std::optional<fs::path> PathForWriting(std::string_view name) {
+  if (name.empty() || IsDriveLetterPath(name)) return std::nullopt;
+  bool absolute = false;
+  auto parts = Components(name, absolute);
+  if (parts.empty()) return std::nullopt;
+  fs::path path = Start(absolute);
+  for (std::size_t i = 0; i + 1 < parts.size(); ++i) {
+    auto next = MatchEntry(path, parts[i]);
+    if (!next) return std::nullopt;
+    path = *next;
+  }
+  auto last = MatchEntry(path, parts.back());
+  return last ? *last : path / Cp1251ToUtf8(parts.back());
+}
+
+std::string ReadWholeFile(std::string_view name) {
+  const auto path = FindExisting(name);
+  if (!path) throw EFOpenError(name);
+  const int fd = ::open(path->c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) throw EFOpenError(name);
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
+    ::close(fd);
+    throw EFOpenError(name);
+  }
+  std::string bytes;
+  bytes.resize(static_cast<std::size_t>(st.st_size));
+  std::size_t done = 0;
+  for (;;) {
+    if (done == bytes.size()) bytes.resize(bytes.size() + 65536);  // the file may have grown
+    const ssize_t got = ::read(fd, bytes.data() + done, bytes.size() - done);
+    if (got < 0) {
+      if (errno == EINTR) continue;
+      ::close(fd);
+      throw EFOpenError(name);
+    }
+    if (got == 0) break;
+    done += static_cast<std::size_t>(got);
+  }
+  ::close(fd);
+  bytes.resize(done);
+  return bytes;
+}
+
+fs::path WriteFileAtomically(std::string_view name, std::string_view bytes) {
+  auto target = PathForWriting(name);
+  if (!target) throw EFCreateError(name);
+  std::error_code ec;
+  // Write beside what a link points to, so that the link itself stays.
+  fs::path real = *target;
+  for (int hops = 0; hops < 40 && fs::is_symlink(real, ec); ++hops) {
+    const fs::path to = fs::read_symlink(real, ec);
+    if (ec) break;
+    real = to.is_absolute() ? to : real.parent_path() / to;
+  }
+  if (fs::is_directory(real, ec)) throw EFCreateError(name);
+  const fs::path dir = real.parent_path();
+
+  // Keep the old file's permissions; a new file gets the usual ones.
+  mode_t mode = 0666;
+  struct stat old {};
+  const bool had_old = ::stat(real.c_str(), &old) == 0;
+  if (had_old) mode = old.st_mode & 07777;
+  // A file that may not be written is not replaced behind its owner's back.
+  if (had_old && ::access(real.c_str(), W_OK) != 0) throw EFCreateError(name);
+
+  static thread_local std::mt19937_64 rng{std::random_device{}()};
+  fs::path temp;
+  int fd = -1;
+  for (int attempt = 0; attempt < 16 && fd < 0; ++attempt) {
+    temp = dir / ("." + real.filename().string() + ".tmp" + std::to_string(rng() % 1000000000ULL));
+    fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, had_old ? 0600 : mode);
+    if (fd < 0 && errno != EEXIST) break;
+  }
+  if (fd < 0) throw EFCreateError(name);
+  auto fail = [&] {
+    ::close(fd);
+    ::unlink(temp.c_str());
+    throw EFCreateError(name);
+  };
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t put = ::write(fd, bytes.data() + done, bytes.size() - done);
+    if (put < 0) {
+      if (errno == EINTR) continue;
+      fail();
+    }
+    done += static_cast<std::size_t>(put);
+  }
+  if (had_old && ::fchmod(fd, mode) != 0) {
+    // A file we may not give its old mode is still saved; the mode is a nicety.
+  }
+  if (::fdatasync(fd) != 0) fail();
+  if (::close(fd) != 0) {
+    ::unlink(temp.c_str());
+    throw EFCreateError(name);
+  }
+  if (::rename(temp.c_str(), real.c_str()) != 0) {
+    ::unlink(temp.c_str());
+    throw EFCreateError(name);
+  }
+  return real;
+}
+
+}  // namespace forms

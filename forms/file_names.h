@@ -1,0 +1,34 @@
+// File names as the programs write them. "Base\Words.Dat": backslashes separate folders, and every
+// component is matched against the directory's entries without regard to letter case, relative to the
+// working directory. An absolute POSIX path is taken as it stands; a drive-letter path ("D:\Txt.Dat")
+// names no file on this platform. Names are Windows-1251; the file system sees UTF-8.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace forms {
+
+// True for "X:..." names, which name no file here.
+bool IsDriveLetterPath(std::string_view name);
+
+// The existing file or folder that the name denotes, or nothing.
+std::optional<std::filesystem::path> FindExisting(std::string_view name);
+
+// Where a file of that name is to be written: its folders must exist (matched without regard to case);
+// the last component is the existing entry it matches, or the name as given. Nothing when the folder
+// is missing or the name is a drive-letter path.
+std::optional<std::filesystem::path> PathForWriting(std::string_view name);
+
+// Reads the whole file; throws EFOpenError with the name as the program gave it.
+std::string ReadWholeFile(std::string_view name);
+
+// Replaces the file's whole content atomically: the bytes go to a temporary file beside the target
+// (beside a symbolic link's target, so the link stays a link), are flushed to disk and renamed over the
+// target. On any failure the old file is left as it was and EFCreateError names the file as given.
+// Gives the path that was written.
+std::filesystem::path WriteFileAtomically(std::string_view name, std::string_view bytes);
+
+}  // namespace forms

@@ -1,0 +1,145 @@
+// Line lists with shared copy-on-write storage; rich and plain file forms.
+#include "forms/line_list.h"
+
+#include <utility>
+
+#include "forms/exception.h"
+#include "forms/file_names.h"
+#include "forms/parsed_file_cache.h"
+#include "forms/rtf.h"
+
+namespace forms {
+namespace {
+
+enum CacheKind { kRichKind = 1, kPlainKind = 2 };
+
+const std::shared_ptr<const LineList::Storage>& EmptyStorage() {
+  static const auto empty = std::make_shared<const LineList::Storage>();
+  return empty;
+}
+
+const std::string& EmptyText() {
+  static const std::string empty;
+  return empty;
+}
+
+std::vector<std::string> ParseRichOrPlain(std::string_view bytes) {
+  return IsRichText(bytes) ? ReadRichText(bytes) : SplitPlainText(bytes);
+}
+
+}  // namespace
+
+std::vector<std::string> SplitPlainText(std::string_view text) {
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  const std::size_t n = text.size();
+  for (std::size_t i = 0; i < n; ++i) {
+    const char c = text[i];
+    if (c != '\r' && c != '\n') continue;
+    lines.emplace_back(text.substr(start, i - start));
+    if (c == '\r' && i + 1 < n && text[i + 1] == '\n') ++i;
+    start = i + 1;
+  }
+  if (start < n) lines.emplace_back(text.substr(start));
+  return lines;
+}
+
+std::string JoinPlainText(const std::vector<std::string>& lines) {
+  std::size_t size = 0;
+  for (const auto& line : lines) size += line.size() + 2;
+  std::string text;
+  text.reserve(size);
+  for (const auto& line : lines) {
+    text += line;
+    text += "\r\n";
+  }
+  return text;
+}
+
+LineList::LineList() : lines_(EmptyStorage()) {}
+
+std::string LineList::Strings(int index) const { return Line(index); }
+
+const std::string& LineList::Line(int index) const {
+  if (index < 0 || index >= Count()) return EmptyText();
+  return (*lines_)[static_cast<std::size_t>(index)];
+}
+
+LineList::Storage& LineList::Mutable() {
+  if (lines_.use_count() != 1) lines_ = std::make_shared<const Storage>(*lines_);
+  // Sole owner now: the storage is ours to change.
+  return const_cast<Storage&>(*lines_);
+}
+
+int LineList::Add(std::string_view text) {
+  Mutable().emplace_back(text);
+  const int index = Count() - 1;
+  if (observer_) observer_->LineAdded(index);
+  return index;
+}
+
+void LineList::Insert(int index, std::string_view text) {
+  if (index < 0 || index > Count()) throw EListError(index);
+  auto& lines = Mutable();
+  lines.emplace(lines.begin() + index, text);
+  if (observer_) observer_->LineAdded(index);
+}
+
+void LineList::Put(int index, std::string_view text) {
+  if (index < 0 || index >= Count()) throw EListError(index);
+  Mutable()[static_cast<std::size_t>(index)] = std::string(text);
+  if (observer_) {
+    observer_->LineDeleted(index);
+    observer_->LineAdded(index);
+  }
+}
+
+void LineList::Delete(int index) {
+  if (index < 0 || index >= Count()) throw EListError(index);
+  auto& lines = Mutable();
+  lines.erase(lines.begin() + index);
+  if (observer_) observer_->LineDeleted(index);
+}
+
+void LineList::Clear() {
+  lines_ = EmptyStorage();
+  if (observer_) observer_->LinesReset();
+}
+
+void LineList::Assign(Storage lines) { Assign(std::make_shared<const Storage>(std::move(lines))); }
+
+void LineList::Assign(std::shared_ptr<const Storage> shared) {
+  lines_ = shared ? std::move(shared) : EmptyStorage();
+  if (observer_) observer_->LinesReset();
+}
+
+std::string LineList::Text() const { return JoinPlainText(*lines_); }
+
+std::string RichLines::Strings(int index) const {
+  const std::string& line = Line(index);
+  return line.size() <= kReadLimit ? line : line.substr(0, kReadLimit);
+}
+
+void RichLines::LoadFromFile(std::string_view name) {
+  Assign(ParsedFileCache::Instance().Load(name, kRichKind, ParseRichOrPlain));
+}
+
+void RichLines::SaveToFile(std::string_view name) const {
+  std::string bytes = WriteRichText(Lines());
+  const auto written = WriteFileAtomically(name, bytes);
+  ParsedFileCache::Instance().Stored(written, kRichKind, std::move(bytes), Shared());
+}
+
+void PlainLines::LoadFromFile(std::string_view name) {
+  Assign(ParsedFileCache::Instance().Load(name, kPlainKind, [](std::string_view bytes) {
+    return SplitPlainText(bytes);
+  }));
+}
+
+void PlainLines::SaveToFile(std::string_view name) const {
+  std::string bytes = JoinPlainText(Lines());
+  const auto written = WriteFileAtomically(name, bytes);
+  ParsedFileCache::Instance().Stored(written, kPlainKind, std::move(bytes), Shared());
+}
+
+}  // namespace forms

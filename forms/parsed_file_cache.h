@@ -1,0 +1,49 @@
+// A cache of parsed line-list files. The programs load the same knowledge-base file many times within one
+// reply; parsing a large rich-text file each time would dominate. An entry is served only when that is
+// exact: the file's identity (device, inode), size and modification and change times are those recorded,
+// and a file whose times are too recent to tell a later change apart is compared byte for byte with the
+// bytes that were parsed ("racily clean" files). A file changed outside the program is therefore always
+// read anew.
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace forms {
+
+class ParsedFileCache {
+ public:
+  using Lines = std::vector<std::string>;
+  using Parser = std::function<Lines(std::string_view bytes)>;
+
+  // The process-wide cache.
+  static ParsedFileCache& Instance();
+
+  // The lines of the file the program names `name`, parsed with `parser` (the parser's `kind` tells
+  // parsers apart: the same file read as rich text and as plain text are two entries).
+  // Throws EFOpenError when the file cannot be read.
+  std::shared_ptr<const Lines> Load(std::string_view name, int kind, const Parser& parser);
+
+  // Records that `bytes`, the serialisation of `lines`, were just written to `path` (the file as
+  // written, after its rename), so that the next load need not parse them again.
+  void Stored(const std::filesystem::path& path, int kind, std::string bytes, std::shared_ptr<const Lines> lines);
+
+  // Forgets everything (tests).
+  void Clear();
+
+  // Files whose size is below this are not cached: parsing them costs less than keeping them.
+  static constexpr std::size_t kMinimumSize = 16 * 1024;
+
+ struct Entry;
+
+ private:
+  ParsedFileCache();
+  ~ParsedFileCache();
+  std::unique_ptr<struct State> state_;
+};
+
+}  // namespace forms
