@@ -1,0 +1,39 @@
+// The standard form of a phrase and the one scanning routine with which the dialogue engine finds keys,
+// key words and listed patterns in it. Both work on Windows-1251 text, one byte per character, and touch
+// no file or window. The scan is deliberately simple: it never steps back after a mismatch, counts the
+// phrase's end mark as one matched character, and can go on from the state in which an earlier scan
+// stopped (the word-by-word key search relies on all three).
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "forms/line_list.h"
+
+namespace conversation {
+
+// Where a scan stands: i the phrase position last examined (from 1; n + 1 is the end mark), m the run
+// of matched pattern characters, k the pattern position of the last comparison. Fresh: all 0.
+struct ScanState {
+  int i = 0;
+  int m = 0;
+  int k = 0;
+  bool operator==(const ScanState&) const = default;
+};
+
+// The phrase with a lower-case Russian first letter raised (fixed table, Ё included) and its end put in
+// order: a final "," becomes ".", a final "!", "?" or "." stays, anything else gets "." appended.
+// An empty text is given back as it is.
+std::string NormalisePhrase(std::string_view phrase);
+
+// Scans the phrase for the pattern from `state` on, upper-casing phrase characters (never the
+// pattern's); true when found. The state is left where the scan stopped. An empty pattern is never found.
+bool ScanMatch(std::string_view phrase, std::string_view pattern, ScanState& state);
+
+// The first line from line 1 on whose pattern a fresh scan finds in the phrase; line 0 is never scanned.
+std::optional<int> ScanList(const std::vector<std::string>& lines, std::string_view phrase);
+std::optional<int> ScanList(const forms::LineList& lines, std::string_view phrase);
+
+}  // namespace conversation
