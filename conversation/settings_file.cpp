@@ -3,7 +3,7 @@
 
 #include "forms/exception.h"
 #include "forms/file_names.h"
-#include "forms/str_to_int.h"
+#include "forms/integer_text.h"
 #include "forms/text.h"
 
 namespace conversation {

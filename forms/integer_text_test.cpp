@@ -1,5 +1,5 @@
-// The platform's integer rule.
-#include "forms/str_to_int.h"
+// The platform's integer rule, as settings rows are read.
+#include "forms/integer_text.h"
 
 #include <gtest/gtest.h>
 
