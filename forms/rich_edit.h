@@ -1,0 +1,77 @@
+// The rich-text view. Its lines are a RichLines list; each line keeps the text attributes (colour, face,
+// size, style, character set) that were the current attributes, SelAttributes(), at the moment the line
+// was added, and keeps them after SelAttributes changes; deleting a line removes its attributes with it.
+// SelAttributes stay in force for every later line until they are changed. Lines that arrive all at once
+// (a load or an assignment) take the current attributes. The paragraph alignment applies to every line.
+// With the horizontal scroll bar and no word wrap, every line added is one line of the view.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "forms/control.h"
+#include "forms/graphics.h"
+#include "forms/line_control.h"
+#include "forms/line_list.h"
+
+namespace forms {
+
+// Text attributes of a run of text.
+struct TextAttributes {
+  Color color = clWindowText;
+  std::string name = "MS Sans Serif";
+  int size = 8;
+  FontStyles style;
+  int charset = DEFAULT_CHARSET;
+  friend bool operator==(const TextAttributes&, const TextAttributes&) = default;
+};
+
+class RichEdit : public Control, private LineListObserver {
+ public:
+  explicit RichEdit(Control* parent);
+  ~RichEdit() override;
+
+  ControlKind Kind() const override { return ControlKind::kRichEdit; }
+  bool TakesFocus() const override { return true; }
+  bool WantsReturn() const override { return true; }
+
+  // The lines (do not install another observer on them).
+  RichLines& Lines() { return lines_; }
+  const RichLines& Lines() const { return lines_; }
+  // The attributes in which the next line is added; change them in place.
+  TextAttributes& SelAttributes() { return sel_attributes_; }
+  const TextAttributes& SelAttributes() const { return sel_attributes_; }
+  // The attributes line index was added with (the current ones for an index out of range).
+  const TextAttributes& LineAttributes(int index) const;
+  // Sets the control's font and with it the current attributes.
+  void SetFont(const forms::Font& font) override;
+
+  // Paragraph alignment of every line.
+  forms::Alignment Alignment() const { return alignment_; }
+  void SetAlignment(forms::Alignment alignment);
+  ScrollStyle ScrollBars() const { return scroll_bars_; }
+  void SetScrollBars(ScrollStyle style);
+  bool WordWrap() const { return word_wrap_; }
+  void SetWordWrap(bool wrap);
+  bool ReadOnly() const { return read_only_; }
+  void SetReadOnly(bool read_only);
+  // Whether the selection stays shown when the view loses the focus (false: it stays).
+  bool HideSelection() const { return hide_selection_; }
+  void SetHideSelection(bool hide);
+
+ private:
+  void LineAdded(int index) override;
+  void LineDeleted(int index) override;
+  void LinesReset() override;
+
+  RichLines lines_;
+  TextAttributes sel_attributes_;
+  std::vector<TextAttributes> line_attributes_;
+  forms::Alignment alignment_ = taLeftJustify;
+  ScrollStyle scroll_bars_ = ssBoth;
+  bool word_wrap_ = true;
+  bool read_only_ = false;
+  bool hide_selection_ = true;
+};
+
+}  // namespace forms
