@@ -50,8 +50,9 @@ std::string DialogueEngine::ChooseReply(const std::string& phrase, const std::st
   const int r = random_.Random(1, 6);
   if (r != 2 && r != 6 && phrase.size() >= kLongPhrase) return RandomLine(kLongPhraseFile);
 
+  const ScanPhrase scanned(phrase);
   std::optional<std::string> found =
-      conversation_depth_ >= 1 ? BranchContinuation(phrase) : MainSearch(phrase);
+      conversation_depth_ >= 1 ? BranchContinuation(scanned) : MainSearch(scanned);
   if (found) return *std::move(found);
 
   // Fallback; the depth is 0 here and the anchor keeps its value.
@@ -60,12 +61,12 @@ std::string DialogueEngine::ChooseReply(const std::string& phrase, const std::st
   return reply;
 }
 
-std::optional<std::string> DialogueEngine::MainSearch(const std::string& phrase) {
+std::optional<std::string> DialogueEngine::MainSearch(const ScanPhrase& phrase) {
   if (auto reply = WholeKeySearch(phrase)) return reply;
   return KeyWordSearch(phrase);
 }
 
-std::optional<std::string> DialogueEngine::WholeKeySearch(const std::string& phrase) {
+std::optional<std::string> DialogueEngine::WholeKeySearch(const ScanPhrase& phrase) {
   re2_.LoadFromFile(kWordsFile);
   for (int i = 1; i < re2_.Count(); ++i) {
     const std::string_view line = ReadLine(re2_, i);
@@ -80,7 +81,7 @@ std::optional<std::string> DialogueEngine::WholeKeySearch(const std::string& phr
   return std::nullopt;
 }
 
-std::optional<std::string> DialogueEngine::KeyWordSearch(const std::string& phrase) {
+std::optional<std::string> DialogueEngine::KeyWordSearch(const ScanPhrase& phrase) {
   re2_.LoadFromFile(kWordsFile);
   for (int i = 1; i < re2_.Count(); ++i) {
     const std::string_view line = ReadLine(re2_, i);
@@ -101,7 +102,7 @@ std::optional<std::string> DialogueEngine::KeyWordSearch(const std::string& phra
   return std::nullopt;
 }
 
-std::optional<std::string> DialogueEngine::BranchContinuation(const std::string& phrase) {
+std::optional<std::string> DialogueEngine::BranchContinuation(const ScanPhrase& phrase) {
   const int depth = conversation_depth_;
   for (;;) {
     ++branch_anchor_;

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "conversation/dialogue_window.h"
+#include "conversation/phrase_scan.h"
 #include "conversation/random_generator.h"
 #include "forms/line_list.h"
 
@@ -41,10 +42,10 @@ class DialogueEngine {
  private:
   std::string RandomLine(const char* file);
   std::string ChooseReply(const std::string& phrase, const std::string& previous);
-  std::optional<std::string> MainSearch(const std::string& phrase);
-  std::optional<std::string> WholeKeySearch(const std::string& phrase);
-  std::optional<std::string> KeyWordSearch(const std::string& phrase);
-  std::optional<std::string> BranchContinuation(const std::string& phrase);
+  std::optional<std::string> MainSearch(const ScanPhrase& phrase);
+  std::optional<std::string> WholeKeySearch(const ScanPhrase& phrase);
+  std::optional<std::string> KeyWordSearch(const ScanPhrase& phrase);
+  std::optional<std::string> BranchContinuation(const ScanPhrase& phrase);
   std::string MainEntryHit(int index, std::string_view line, std::size_t separator, int depth);
   std::string ReplyChoice(std::string_view line, std::size_t separator);
   void Output(const std::string& reply, DialogueMode mode);

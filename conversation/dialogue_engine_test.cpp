@@ -1,5 +1,6 @@
 #include "conversation/dialogue_engine.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -171,7 +172,7 @@ TEST_F(DialogueEngineTest, WholeKeyThenKeyWordsInOrder) {
 }
 
 TEST_F(DialogueEngineTest, KeyWordsCarryTheScanState) {
-  WritePlain("Base/Words.Dat", {"header", "НИЧЕГО^Ничего.;", "А БВ^Карусель.;"});
+  WritePlain(kWordsFile, {"header", "НИЧЕГО^Ничего.;", "А БВ^Карусель.;"});
   ExpectEntryReply(1, 1);
   Say("Ав.");
   EXPECT_EQ(LastCpuLine(), "Карусель.");
@@ -180,7 +181,7 @@ TEST_F(DialogueEngineTest, KeyWordsCarryTheScanState) {
 }
 
 TEST_F(DialogueEngineTest, KeyEndingInABlankHasNoEmptyWord) {
-  WritePlain("Base/Words.Dat", {"header", "ДОМ ^Дома.;"});
+  WritePlain(kWordsFile, {"header", "ДОМ ^Дома.;"});
   ExpectEntryReply(1, 1);
   Say("Мой дом.");  // the whole key «ДОМ » is not in it, its one word is
   EXPECT_EQ(LastCpuLine(), "Дома.");
@@ -264,7 +265,7 @@ TEST_F(DialogueEngineTest, BranchEntryAtTheEndOfTheFile) {
 }
 
 TEST_F(DialogueEngineTest, EmptyLineEndsABranchBlock) {
-  WritePlain("Base/Words.Dat", {"header", "ОДИН^Раз.;", "", "_ДВА^Два.;", "ДВА^Главный.;"});
+  WritePlain(kWordsFile, {"header", "ОДИН^Раз.;", "", "_ДВА^Два.;", "ДВА^Главный.;"});
   ExpectEntryReply(1, 1);
   Say("Один");
   ExpectEntryReply(1, 1);
@@ -297,7 +298,7 @@ TEST_F(DialogueEngineTest, DelayedRemarkIsArmedWithTheLinesOfAIdat) {
 }
 
 TEST_F(DialogueEngineTest, EmptyAndUnendedReplies) {
-  WritePlain("Base/Words.Dat", {"header", "ПУСТО^а;;в;", "КОНЕЦ^без точки с запятой", "ДВЕ^первая;вторая"});
+  WritePlain(kWordsFile, {"header", "ПУСТО^а;;в;", "КОНЕЦ^без точки с запятой", "ДВЕ^первая;вторая"});
   ExpectEntryReply(3, 2);
   Say("Пусто");
   EXPECT_EQ(LastCpuLine(), "");
@@ -331,6 +332,48 @@ TEST_F(DialogueEngineTest, CpuCpuModeEmptyFirstLineIsNotAnswered) {
   EXPECT_EQ(events_, (Events{"seed"}));
   EXPECT_FALSE(std::filesystem::exists("Exchange.txt"));
   EXPECT_EQ(U(window_.input), "погода");
+}
+
+// A knowledge base large enough for the parsed-file cache to keep it, answering «Погода» from line 1.
+std::vector<std::string> CachedSizeKnowledgeBase(const char* weather) {
+  std::vector<std::string> lines = {"header", std::string("ПОГОДА^") + weather + ";"};
+  for (int i = 0; i < 2000; ++i) lines.push_back("ЗАПОЛНИТЕЛЬ" + std::to_string(1000 + i) + "^Нет.;");
+  return lines;
+}
+
+void SetModificationTime(const char* path, time_t seconds) {
+  const timespec times[2] = {{seconds, 0}, {seconds, 0}};
+  ASSERT_EQ(::utimensat(AT_FDCWD, path, times, 0), 0);
+}
+
+TEST_F(DialogueEngineTest, FileRewrittenOutsideWithinTheSameSecondIsReadAnew) {
+  WritePlain(kWordsFile, CachedSizeKnowledgeBase("Солнечно."));
+  ASSERT_GT(std::filesystem::file_size("Base/Words.Dat"), forms::ParsedFileCache::kMinimumSize);
+  ExpectEntryReply(1, 1);
+  Say("Погода");
+  EXPECT_EQ(LastCpuLine(), "Солнечно.");
+  const auto size = std::filesystem::file_size("Base/Words.Dat");
+  WritePlain(kWordsFile, CachedSizeKnowledgeBase("Пасмурно."));  // same size, same file
+  ASSERT_EQ(std::filesystem::file_size("Base/Words.Dat"), size);
+  ExpectEntryReply(1, 1);
+  Say("Какая погода");
+  EXPECT_EQ(LastCpuLine(), "Пасмурно.");
+}
+
+TEST_F(DialogueEngineTest, FileRewrittenOutsideWithItsOldTimesIsReadAnew) {
+  const time_t old = ::time(nullptr) - 100;
+  WritePlain(kWordsFile, CachedSizeKnowledgeBase("Солнечно."));
+  SetModificationTime("Base/Words.Dat", old);
+  ExpectEntryReply(1, 1);
+  Say("Погода");
+  ExpectEntryReply(1, 1);
+  Say("Какая погода");  // served again from the unchanged file
+  EXPECT_EQ(LastCpuLine(), "Солнечно.");
+  WritePlain(kWordsFile, CachedSizeKnowledgeBase("Пасмурно."));
+  SetModificationTime("Base/Words.Dat", old);
+  ExpectEntryReply(1, 1);
+  Say("Погода?");
+  EXPECT_EQ(LastCpuLine(), "Пасмурно.");
 }
 
 // What a failed load leaves: the user's line and every change made before it; nothing after it.

@@ -15,6 +15,7 @@
 #include "conversation/dialogue_engine.h"
 #include "conversation/dialogue_window.h"
 #include "conversation/random_generator.h"
+#include "forms/file_names.h"
 #include "forms/line_list.h"
 #include "forms/parsed_file_cache.h"
 #include "forms/text.h"
@@ -145,11 +146,14 @@ class EngineFixture : public ::testing::Test {
     for (const auto& line : list.Lines()) lines.push_back(U(line));
     return lines;
   }
-  // Replaces the file by plain Windows-1251 text with these lines (UTF-8).
-  static void WritePlain(const std::filesystem::path& file, const std::vector<std::string>& utf8_lines) {
+  // Replaces the file (named as the program names it) by plain Windows-1251 text with these lines
+  // (UTF-8), writing in place as an outside editor would.
+  static void WritePlain(const char* name, const std::vector<std::string>& utf8_lines) {
     std::string bytes;
     for (const auto& line : utf8_lines) bytes += W(line) + "\r\n";
-    std::ofstream(file, std::ios::binary) << bytes;
+    const auto path = forms::PathForWriting(name);
+    ASSERT_TRUE(path) << name;
+    std::ofstream(*path, std::ios::binary) << bytes;
   }
   static void Remove(const char* base_file) {
     std::filesystem::remove(std::filesystem::path("Base") / base_file);

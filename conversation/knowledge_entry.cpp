@@ -5,20 +5,6 @@
 
 namespace conversation {
 
-std::string_view ReadLine(const forms::RichLines& list, int index) {
-  return std::string_view(list.Line(index)).substr(0, forms::RichLines::kReadLimit);
-}
-
-std::optional<EntryKey> KeyAt(std::string_view line, std::size_t start) {
-  if (start >= line.size()) return std::nullopt;
-  // A "^" that stands first in the key belongs to the key.
-  const std::size_t separator = line.find('^', start + 1);
-  if (separator == std::string_view::npos) return std::nullopt;
-  return EntryKey{line.substr(start, separator - start), separator};
-}
-
-bool IsWithoutReplies(std::string_view line, const EntryKey& key) { return key.separator + 1 == line.size(); }
-
 int DepthMarks(std::string_view line) {
   const std::size_t marks = line.find_first_not_of('_');
   return static_cast<int>(marks == std::string_view::npos ? line.size() : marks);

@@ -12,7 +12,9 @@
 namespace conversation {
 
 // Line i of a rich-text list as Strings(i) reads it (cut at the read limit), without a copy.
-std::string_view ReadLine(const forms::RichLines& list, int index);
+inline std::string_view ReadLine(const forms::RichLines& list, int index) {
+  return std::string_view(list.Line(index)).substr(0, forms::RichLines::kReadLimit);
+}
 
 // A key as it stands in a line: the text from `start` up to the separator "^".
 struct EntryKey {
@@ -22,10 +24,18 @@ struct EntryKey {
 
 // The key that starts at `start`: up to the first "^" found from the key's second character on.
 // Nothing when the line holds no such "^" (the line is then not an entry).
-std::optional<EntryKey> KeyAt(std::string_view line, std::size_t start);
+inline std::optional<EntryKey> KeyAt(std::string_view line, std::size_t start) {
+  if (start >= line.size()) return std::nullopt;
+  // A "^" that stands first in the key belongs to the key.
+  const std::size_t separator = line.find('^', start + 1);
+  if (separator == std::string_view::npos) return std::nullopt;
+  return EntryKey{line.substr(start, separator - start), separator};
+}
 
 // Whether the key's "^" is the line's last character: a learned key without replies.
-bool IsWithoutReplies(std::string_view line, const EntryKey& key);
+inline bool IsWithoutReplies(std::string_view line, const EntryKey& key) {
+  return key.separator + 1 == line.size();
+}
 
 // The number of leading "_" (the entry's depth; 0 for a main entry).
 int DepthMarks(std::string_view line);

@@ -1,28 +1,75 @@
 // Phrase normalisation and the pattern scan.
 #include "conversation/phrase_scan.h"
 
-#include <array>
+#include <cstring>
 
 #include "forms/text.h"
 
 namespace conversation {
 namespace {
 
-// The scan upper-cases every phrase character it looks at; a table keeps that to one load on the hot
-// path of the knowledge-base search.
-struct UpperTable {
-  std::array<unsigned char, 256> upper{};
-  UpperTable() {
-    for (int b = 0; b < 256; ++b) {
-      upper[static_cast<std::size_t>(b)] =
-          static_cast<unsigned char>(forms::AnsiUpperChar(static_cast<char>(b)));
+// The steps of the scan one by one, from any state. `upper` is the upper-cased phrase of n characters
+// with its NUL end mark at index n.
+bool StepByStep(const char* upper, int n, std::string_view pattern, ScanState& state) {
+  const int length = static_cast<int>(pattern.size());
+  int i = state.i;
+  int m = state.m;
+  int k = state.k;
+  bool found = false;
+  for (;;) {
+    ++i;
+    ++k;
+    if (k > length) k = 1;
+    if (i > n + 1) break;
+    if (upper[i - 1] == pattern[static_cast<std::size_t>(k - 1)]) {
+      ++m;
+    } else {
+      m = 0;
+      k = 0;
+      // After the reset the end mark meets the position before the pattern, which counts as NUL.
+      if (i == n + 1) m = 1;
     }
+    if (m == length) {
+      found = true;
+      break;
+    }
+    if (i == n + 1) break;
   }
-};
+  state = ScanState{i, m, k};
+  return found;
+}
 
-const std::array<unsigned char, 256>& Upper() {
-  static const UpperTable table;
-  return table.upper;
+// The same scan from a state with no run under way (m = 0, k = 0, i <= n), the case of every fresh
+// scan: jump to the next character equal to the pattern's first, follow the run, and after a mismatch
+// go on after the character that failed, which is never compared with the first again.
+bool FromNoRun(const char* upper, int n, std::string_view pattern, ScanState& state) {
+  const int length = static_cast<int>(pattern.size());
+  int pos = state.i;  // index of the next character; n is the end mark
+  for (;;) {
+    const void* hit = std::memchr(upper + pos, pattern[0], static_cast<std::size_t>(n + 1 - pos));
+    if (hit == nullptr) {
+      // Every character and the end mark mismatched; the end mark then counts as one matched character.
+      state = ScanState{n + 1, 1, 0};
+      return length == 1;
+    }
+    const int j = static_cast<int>(static_cast<const char*>(hit) - upper);
+    int t = 1;
+    while (t < length && j + t <= n && upper[j + t] == pattern[static_cast<std::size_t>(t)]) ++t;
+    if (t == length) {
+      state = ScanState{j + length, length, length};
+      return true;
+    }
+    const int q = j + t;  // the comparison that failed, or n + 1 after a matched end mark
+    if (q > n) {
+      state = ScanState{n + 1, t, t};
+      return false;
+    }
+    if (q == n) {
+      state = ScanState{n + 1, 1, 0};
+      return false;
+    }
+    pos = q + 1;
+  }
 }
 
 }  // namespace
@@ -46,54 +93,35 @@ std::string NormalisePhrase(std::string_view phrase) {
   return result;
 }
 
+ScanPhrase::ScanPhrase(std::string_view phrase) : upper_(forms::AnsiUpperCase(phrase)) {}
+
 bool ScanMatch(std::string_view phrase, std::string_view pattern, ScanState& state) {
-  const int n = static_cast<int>(phrase.size());
-  const int length = static_cast<int>(pattern.size());
-  if (length == 0) return false;
-  const auto& upper = Upper();
-  const auto* p = reinterpret_cast<const unsigned char*>(phrase.data());
-  const auto* w = reinterpret_cast<const unsigned char*>(pattern.data());
-  int i = state.i;
-  int m = state.m;
-  int k = state.k;
-  bool found = false;
-  for (;;) {
-    ++i;
-    ++k;
-    if (k > length) k = 1;
-    if (i > n + 1) break;
-    // Position n + 1 is the end mark, NUL.
-    const unsigned char c = i <= n ? upper[p[i - 1]] : 0;
-    if (c == w[k - 1]) {
-      ++m;
-    } else {
-      m = 0;
-      k = 0;
-      // After the reset the end mark meets the position before the pattern, which counts as NUL.
-      if (i == n + 1) m = 1;
-    }
-    if (m == length) {
-      found = true;
-      break;
-    }
-    if (i == n + 1) break;
-  }
-  state = ScanState{i, m, k};
-  return found;
+  return ScanMatch(ScanPhrase(phrase), pattern, state);
+}
+
+bool ScanMatch(const ScanPhrase& phrase, std::string_view pattern, ScanState& state) {
+  if (pattern.empty()) return false;
+  const char* upper = phrase.Upper().c_str();
+  const int n = static_cast<int>(phrase.Upper().size());
+  if (state.m == 0 && state.k == 0 && state.i >= 0 && state.i <= n)
+    return FromNoRun(upper, n, pattern, state);
+  return StepByStep(upper, n, pattern, state);
 }
 
 std::optional<int> ScanList(const std::vector<std::string>& lines, std::string_view phrase) {
+  const ScanPhrase upper(phrase);
   for (std::size_t line = 1; line < lines.size(); ++line) {
     ScanState state;
-    if (ScanMatch(phrase, lines[line], state)) return static_cast<int>(line);
+    if (ScanMatch(upper, lines[line], state)) return static_cast<int>(line);
   }
   return std::nullopt;
 }
 
 std::optional<int> ScanList(const forms::LineList& lines, std::string_view phrase) {
+  const ScanPhrase upper(phrase);
   for (int line = 1; line < lines.Count(); ++line) {
     ScanState state;
-    if (ScanMatch(phrase, lines.Strings(line), state)) return line;
+    if (ScanMatch(upper, lines.Strings(line), state)) return line;
   }
   return std::nullopt;
 }

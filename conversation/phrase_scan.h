@@ -28,9 +28,22 @@ struct ScanState {
 // An empty text is given back as it is.
 std::string NormalisePhrase(std::string_view phrase);
 
+// A phrase upper-cased once, for the many scans of one search (upper-casing is per character, so
+// scanning this is scanning the phrase).
+class ScanPhrase {
+ public:
+  explicit ScanPhrase(std::string_view phrase);
+  // The upper-cased phrase; its std::string keeps the NUL end mark right after the last character.
+  const std::string& Upper() const { return upper_; }
+
+ private:
+  std::string upper_;
+};
+
 // Scans the phrase for the pattern from `state` on, upper-casing phrase characters (never the
 // pattern's); true when found. The state is left where the scan stopped. An empty pattern is never found.
 bool ScanMatch(std::string_view phrase, std::string_view pattern, ScanState& state);
+bool ScanMatch(const ScanPhrase& phrase, std::string_view pattern, ScanState& state);
 
 // The first line from line 1 on whose pattern a fresh scan finds in the phrase; line 0 is never scanned.
 std::optional<int> ScanList(const std::vector<std::string>& lines, std::string_view phrase);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 #include <vector>
 
@@ -135,6 +136,55 @@ TEST(ScanMatchTest, CarriedStateWithAWordNotLongerNeedsAReset) {
   ASSERT_TRUE(ScanMatch(W("Аа."), W("А"), state));
   EXPECT_TRUE(ScanMatch(W("Аа."), W("Я"), state));  // one character: the end mark
   EXPECT_EQ(state.i, 4);
+}
+
+// The scan exactly as its steps are defined, one comparison at a time, for comparison with the fast one.
+bool LiteralScan(const std::string& phrase, const std::string& pattern, ScanState& s) {
+  const int n = static_cast<int>(phrase.size());
+  const int length = static_cast<int>(pattern.size());
+  for (;;) {
+    ++s.i;
+    ++s.k;
+    if (s.k > length) s.k = 1;
+    if (s.i > n + 1) return false;
+    const char c = s.i == n + 1 ? '\0' : forms::AnsiUpperChar(phrase[static_cast<std::size_t>(s.i - 1)]);
+    if (c == pattern[static_cast<std::size_t>(s.k - 1)]) {
+      ++s.m;
+    } else {
+      s.m = 0;
+      s.k = 0;
+      if (s.i == n + 1) s.m = 1;
+    }
+    if (s.m == length) return true;
+    if (s.i == n + 1) return false;
+  }
+}
+
+TEST(ScanMatchTest, SameResultsAndStatesAsTheLiteralSteps) {
+  // Small alphabets make runs, partial runs, repeats and carried states frequent.
+  const std::string phrase_letters = W("АаБб .в");
+  const std::string pattern_letters = W("АБ .В");
+  std::mt19937 generator(20240501);
+  auto pick = [&](const std::string& letters, int max_length) {
+    std::string text(std::uniform_int_distribution<int>(1, max_length)(generator), ' ');
+    for (char& c : text)
+      c = letters[std::uniform_int_distribution<std::size_t>(0, letters.size() - 1)(generator)];
+    return text;
+  };
+  for (int round = 0; round < 20000; ++round) {
+    const std::string phrase = pick(phrase_letters, 9);
+    ScanState fast;
+    ScanState literal;
+    // Up to four patterns in a row with one carried state, as the word-by-word search does.
+    const int words = std::uniform_int_distribution<int>(1, 4)(generator);
+    for (int w = 0; w < words; ++w) {
+      const std::string pattern = pick(pattern_letters, 4);
+      const bool expected = LiteralScan(phrase, pattern, literal);
+      ASSERT_EQ(ScanMatch(phrase, pattern, fast), expected) << round;
+      ASSERT_EQ(fast, literal) << round << " " << forms::Cp1251ToUtf8(phrase) << " / "
+                               << forms::Cp1251ToUtf8(pattern);
+    }
+  }
 }
 
 TEST(ScanMatchTest, EmptyPatternIsNeverFound) {
