@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <string>
 
 #include "forms/headless_test_fixture.h"
@@ -11,26 +9,17 @@
 namespace forms {
 namespace {
 
-namespace fs = std::filesystem;
-
 class PictureForm : public Form {
  public:
   explicit PictureForm(Application& app) : Form(app) {}
   Image Inform{this};
 };
 
-class ImageTest : public testing::HeadlessTest {
+class ImageTest : public testing::HeadlessFileTest {
  protected:
   void SetUp() override {
-    dir = fs::temp_directory_path() /
-          ("forms_image_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    fs::create_directories(dir);
+    HeadlessFileTest::SetUp();
     image = &app.CreateForm<PictureForm>().Inform;
-  }
-  void TearDown() override { fs::remove_all(dir); }
-  std::string Write(const std::string& name, const std::string& bytes) {
-    std::ofstream(dir / name, std::ios::binary) << bytes;
-    return (dir / name).string();
   }
   // A bitmap file header with its size fields.
   static std::string Bitmap(int width, int height) {
@@ -43,7 +32,6 @@ class ImageTest : public testing::HeadlessTest {
     }
     return bytes;
   }
-  fs::path dir;
   Image* image = nullptr;
 };
 

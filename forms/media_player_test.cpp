@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <string>
 
 #include "forms/exception.h"
@@ -12,8 +10,6 @@
 
 namespace forms {
 namespace {
-
-namespace fs = std::filesystem;
 
 class SoundForm : public Form {
  public:
@@ -29,22 +25,14 @@ class SoundForm : public Form {
   MediaPlayer MP2{this};
 };
 
-class MediaPlayerTest : public testing::HeadlessTest {
+class MediaPlayerTest : public testing::HeadlessFileTest {
  protected:
   void SetUp() override {
-    dir = fs::temp_directory_path() /
-          ("forms_sound_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    fs::create_directories(dir);
+    HeadlessFileTest::SetUp();
     wave = Write("KeyBoard.wav", std::string("RIFF\x24\0\0\0WAVEfmt ", 16) + std::string(24, '\0'));
     not_wave = Write("Broken.wav", "not a sound");
     other_device = Write("Music.mp3", std::string("RIFF\x24\0\0\0WAVE", 12));
   }
-  void TearDown() override { fs::remove_all(dir); }
-  std::string Write(const std::string& name, const std::string& bytes) {
-    std::ofstream(dir / name, std::ios::binary) << bytes;
-    return (dir / name).string();
-  }
-  fs::path dir;
   std::string wave, not_wave, other_device;
 };
 
