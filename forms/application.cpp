@@ -63,6 +63,8 @@ void Application::ActivateForm(Form& form) {
   active_form_ = &form;
   if (old != nullptr) old->Notify(Property::kActive);
   form.Notify(Property::kActive);
+  // A window that gets activated without a focused control gives the focus to its first tab stop.
+  if (form.ActiveControl() == nullptr) form.SelectNext(true);
 }
 
 void Application::FormShown(Form& form) { ActivateForm(form); }

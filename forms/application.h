@@ -80,7 +80,8 @@ class Application {
   std::vector<Form*> Forms() const;
   // The active window (it takes the keys); null when none is.
   Form* ActiveForm() const { return active_form_; }
-  // Backend or code: makes a visible form the active window (a disabled one still takes no input).
+  // Backend or code: makes a visible form the active window (a disabled one still takes no input); a form
+  // without a focused control gives the focus to its first control in tab order that can take it.
   void ActivateForm(Form& form);
 
   // Runs a program: create_forms builds the forms; an error escaping it (a sound file that cannot be

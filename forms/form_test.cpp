@@ -167,6 +167,15 @@ TEST_F(FormTest, TabMovesTheFocusInTabOrder) {
   EXPECT_EQ(form->ActiveControl(), &form->Input);
 }
 
+TEST_F(FormTest, AShownWindowFocusesItsFirstTabStop) {
+  app.Run();
+  EXPECT_EQ(form->ActiveControl(), &form->Talk);  // in the first panel, though off screen
+  auto& dialog = app.CreateForm<testing::EmptyForm>();
+  Edit field(&dialog);
+  dialog.Show();
+  EXPECT_TRUE(field.Focused());
+}
+
 TEST_F(FormTest, CloseActionNoneKeepsTheWindow) {
   auto& dialog = app.CreateForm<testing::EmptyForm>();
   dialog.OnClose = [](CloseAction& action) { action = caNone; };
