@@ -3,6 +3,8 @@
 
 namespace forms {
 
-void CaptionedContainer::SetCaption(std::string_view caption) { Update(caption_, caption, Property::kCaption); }
+void CaptionedContainer::SetCaption(std::string_view caption) {
+  Update(caption_, caption, Property::kCaption);
+}
 
 }  // namespace forms

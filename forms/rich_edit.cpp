@@ -28,7 +28,9 @@ void RichEdit::SetFont(const forms::Font& font) {
   sel_attributes_ = AttributesOf(font);
 }
 
-void RichEdit::SetAlignment(forms::Alignment alignment) { Update(alignment_, alignment, Property::kAlignment); }
+void RichEdit::SetAlignment(forms::Alignment alignment) {
+  Update(alignment_, alignment, Property::kAlignment);
+}
 
 void RichEdit::SetScrollBars(ScrollStyle style) { Update(scroll_bars_, style, Property::kScrollBars); }
 
