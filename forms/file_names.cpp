@@ -86,10 +86,27 @@ std::optional<fs::path> PathForWriting(std::string_view name) {
   return last ? *last : path / Cp1251ToUtf8(parts.back());
 }
 
-std::string ReadWholeFile(std::string_view name) {
+std::string DirectPath(std::string_view name) {
+  if (name.empty() || IsDriveLetterPath(name)) return {};
+  std::string direct = Cp1251ToUtf8(name);
+  for (char& c : direct) {
+    if (c == '\\') c = '/';
+  }
+  return direct;
+}
+
+int OpenForReading(std::string_view name) {
+  // Most names are spelt as the file is: one system call then suffices.
+  const std::string direct = DirectPath(name);
+  if (direct.empty()) return -1;
+  int fd = ::open(direct.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd >= 0 || errno != ENOENT) return fd;
   const auto path = FindExisting(name);
-  if (!path) throw EFOpenError(name);
-  const int fd = ::open(path->c_str(), O_RDONLY | O_CLOEXEC);
+  return path ? ::open(path->c_str(), O_RDONLY | O_CLOEXEC) : -1;
+}
+
+std::string ReadWholeFile(std::string_view name) {
+  const int fd = OpenForReading(name);
   if (fd < 0) throw EFOpenError(name);
   struct stat st {};
   if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {

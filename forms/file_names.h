@@ -22,6 +22,14 @@ std::optional<std::filesystem::path> FindExisting(std::string_view name);
 // is missing or the name is a drive-letter path.
 std::optional<std::filesystem::path> PathForWriting(std::string_view name);
 
+// The name as the file system spells it when every component is written as it stands (backslashes made
+// slashes); empty for a drive-letter path. The file may not exist under that spelling.
+std::string DirectPath(std::string_view name);
+
+// Opens the file the name denotes for reading (the name as it stands first, then matched without regard
+// to case); gives the descriptor, or -1.
+int OpenForReading(std::string_view name);
+
 // Reads the whole file; throws EFOpenError with the name as the program gave it.
 std::string ReadWholeFile(std::string_view name);
 

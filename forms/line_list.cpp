@@ -66,8 +66,13 @@ const std::string& LineList::Line(int index) const {
 }
 
 LineList::Storage& LineList::Mutable() {
-  if (lines_.use_count() != 1) lines_ = std::make_shared<const Storage>(*lines_);
-  // Sole owner now: the storage is ours to change.
+  // Lines shared only with the file cache are taken over rather than copied: the cache forgets them and
+  // reads the file again should it be loaded unchanged.
+  if (lines_.use_count() == 2 && ParsedFileCache::Instance().Release(lines_.get()) && lines_.use_count() == 1) {
+    return const_cast<Storage&>(*lines_);
+  }
+  if (lines_.use_count() != 1) lines_ = std::make_shared<Storage>(*lines_);
+  // Sole owner now, and every storage but the shared empty one is made non-const: ours to change.
   return const_cast<Storage&>(*lines_);
 }
 
@@ -106,7 +111,7 @@ void LineList::Clear() {
   if (observer_) observer_->LinesReset();
 }
 
-void LineList::Assign(Storage lines) { Assign(std::make_shared<const Storage>(std::move(lines))); }
+void LineList::Assign(Storage lines) { Assign(std::make_shared<Storage>(std::move(lines))); }
 
 void LineList::Assign(std::shared_ptr<const Storage> shared) {
   lines_ = shared ? std::move(shared) : EmptyStorage();

@@ -6,10 +6,11 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <chrono>
 #include <cstring>
+#include <ctime>
 #include <map>
 #include <mutex>
+#include <tuple>
 
 #include "forms/exception.h"
 #include "forms/file_names.h"
@@ -19,11 +20,14 @@ namespace {
 
 using Nanos = long long;
 
-// How close to the moment of reading a modification time must be before it can no longer prove the file
-// unchanged: covers coarse file-system clocks and timestamp granularity of common file systems.
-constexpr Nanos kRacyWindow = 2'000'000'000LL;
-// At most this many files are kept.
+// How close to the moment of reading a file's times must lie before they can no longer prove it
+// unchanged. File systems with sub-second timestamps take them from a clock that advances in steps of a
+// few milliseconds; those with whole-second (or coarser) timestamps need seconds.
+constexpr Nanos kFineRacyWindow = 50'000'000LL;
+constexpr Nanos kCoarseRacyWindow = 2'000'000'000LL;
+// At most this many files, and this many bytes of them, are kept.
 constexpr std::size_t kMaxEntries = 64;
+constexpr std::size_t kMaxBytes = 512u << 20;
 
 Nanos Now() {
   timespec ts{};
@@ -39,29 +43,65 @@ struct Identity {
   off_t size = 0;
   Nanos mtime = 0;
   Nanos ctime = 0;
+  bool fine = false;  // the file system keeps sub-second times
   bool operator==(const Identity&) const = default;
 };
 
 Identity IdentityOf(const struct stat& st) {
-  return Identity{st.st_dev, st.st_ino, st.st_size, ToNanos(st.st_mtim), ToNanos(st.st_ctim)};
+  return Identity{st.st_dev,
+                  st.st_ino,
+                  st.st_size,
+                  ToNanos(st.st_mtim),
+                  ToNanos(st.st_ctim),
+                  st.st_mtim.tv_nsec != 0 || st.st_ctim.tv_nsec != 0};
+}
+
+// True when the file's times lie too close to `recorded_at` to tell a later change apart.
+bool Racy(const Identity& identity, Nanos recorded_at) {
+  const Nanos window = identity.fine ? kFineRacyWindow : kCoarseRacyWindow;
+  return identity.mtime >= recorded_at - window || identity.ctime >= recorded_at - window;
 }
 
 bool ReadAll(int fd, std::string& bytes, std::size_t expected) {
-  bytes.resize(expected);
-  std::size_t done = 0;
+  bytes.clear();
+  bytes.reserve(expected + 1);
+  char chunk[1 << 16];
   for (;;) {
-    if (done == bytes.size()) bytes.resize(bytes.size() + 65536);
-    const ssize_t got = ::read(fd, bytes.data() + done, bytes.size() - done);
+    const ssize_t got = ::read(fd, chunk, sizeof chunk);
     if (got < 0) {
       if (errno == EINTR) continue;
       return false;
     }
-    if (got == 0) break;
-    done += static_cast<std::size_t>(got);
+    if (got == 0) return true;
+    bytes.append(chunk, static_cast<std::size_t>(got));
   }
-  bytes.resize(done);
-  return true;
 }
+
+// Reads the file from its start and tells whether it holds exactly `bytes`; stops at the first
+// difference and needs no buffer the size of the file.
+bool SameContent(int fd, const std::string& bytes) {
+  static thread_local char chunk[1 << 20];
+  std::size_t done = 0;
+  for (;;) {
+    const ssize_t got = ::read(fd, chunk, sizeof chunk);
+    if (got < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    if (got == 0) return done == bytes.size();
+    const auto n = static_cast<std::size_t>(got);
+    if (done + n > bytes.size() || std::memcmp(chunk, bytes.data() + done, n) != 0) return false;
+    done += n;
+  }
+}
+
+// Closes a descriptor when the scope ends.
+struct FileDescriptor {
+  int fd;
+  ~FileDescriptor() {
+    if (fd >= 0) ::close(fd);
+  }
+};
 
 }  // namespace
 
@@ -73,10 +113,41 @@ struct ParsedFileCache::Entry {
   unsigned long long last_use = 0;
 };
 
+// Entries are found by the file's identity (device, inode) and parser kind, so a name needs no
+// resolving beyond the open; a file replaced by a rename has a new inode and is read anew.
 struct State {
+  using Key = std::tuple<dev_t, ino_t, int>;
   std::mutex mutex;
-  std::map<std::pair<std::string, int>, ParsedFileCache::Entry> entries;
+  std::map<Key, ParsedFileCache::Entry> entries;
+  std::size_t bytes = 0;
   unsigned long long uses = 0;
+
+  void Erase(std::map<Key, ParsedFileCache::Entry>::iterator it) {
+    bytes -= it->second.bytes.size();
+    entries.erase(it);
+  }
+  void MakeRoom(std::size_t incoming) {
+    while (!entries.empty() && (entries.size() >= kMaxEntries || bytes + incoming > kMaxBytes)) {
+      auto oldest = entries.begin();
+      for (auto e = entries.begin(); e != entries.end(); ++e) {
+        if (e->second.last_use < oldest->second.last_use) oldest = e;
+      }
+      Erase(oldest);
+    }
+  }
+  void Put(const Key& key, const Identity& identity, Nanos recorded_at, std::string content,
+           std::shared_ptr<const ParsedFileCache::Lines> lines) {
+    if (auto it = entries.find(key); it != entries.end()) Erase(it);
+    if (content.size() < ParsedFileCache::kMinimumSize || content.size() > kMaxBytes) return;
+    MakeRoom(content.size());
+    auto& entry = entries[key];
+    entry.identity = identity;
+    entry.recorded_at = recorded_at;
+    bytes += content.size();
+    entry.bytes = std::move(content);
+    entry.lines = std::move(lines);
+    entry.last_use = ++uses;
+  }
 };
 
 ParsedFileCache::ParsedFileCache() : state_(std::make_unique<State>()) {}
@@ -90,70 +161,54 @@ ParsedFileCache& ParsedFileCache::Instance() {
 void ParsedFileCache::Clear() {
   std::lock_guard lock(state_->mutex);
   state_->entries.clear();
+  state_->bytes = 0;
 }
 
 std::shared_ptr<const ParsedFileCache::Lines> ParsedFileCache::Load(std::string_view name, int kind,
                                                                     const Parser& parser) {
-  const auto path = FindExisting(name);
-  if (!path) throw EFOpenError(name);
   const Nanos started = Now();
-  const int fd = ::open(path->c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) throw EFOpenError(name);
+  // An unchanged file is served on the strength of one stat; only a miss or a racy entry opens it.
+  std::string path = DirectPath(name);
   struct stat st {};
-  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-    ::close(fd);
-    throw EFOpenError(name);
+  if (path.empty() || ::stat(path.c_str(), &st) != 0) {
+    const auto found = FindExisting(name);
+    if (!found || ::stat(found->c_str(), &st) != 0) throw EFOpenError(name);
+    path = found->string();
   }
+  if (!S_ISREG(st.st_mode)) throw EFOpenError(name);
+  {
+    std::lock_guard lock(state_->mutex);
+    auto it = state_->entries.find(State::Key{st.st_dev, st.st_ino, kind});
+    if (it != state_->entries.end() && it->second.identity == IdentityOf(st) && it->second.lines &&
+        !Racy(it->second.identity, it->second.recorded_at)) {
+      it->second.last_use = ++state_->uses;
+      return it->second.lines;
+    }
+  }
+
+  FileDescriptor file{::open(path.c_str(), O_RDONLY | O_CLOEXEC)};
+  if (file.fd < 0 || ::fstat(file.fd, &st) != 0 || !S_ISREG(st.st_mode)) throw EFOpenError(name);
   const Identity identity = IdentityOf(st);
-  const auto key = std::make_pair(std::filesystem::absolute(*path).lexically_normal().string(), kind);
+  const State::Key key{st.st_dev, st.st_ino, kind};
 
   std::lock_guard lock(state_->mutex);
   auto it = state_->entries.find(key);
-  if (it != state_->entries.end() && it->second.identity == identity) {
+  if (it != state_->entries.end() && it->second.identity == identity && it->second.lines) {
     Entry& entry = it->second;
     entry.last_use = ++state_->uses;
-    if (identity.mtime < entry.recorded_at - kRacyWindow && identity.ctime < entry.recorded_at - kRacyWindow) {
-      ::close(fd);
-      return entry.lines;
-    }
+    if (!Racy(identity, entry.recorded_at)) return entry.lines;
     // Too recent to trust the times: the content decides.
-    std::string bytes;
-    const bool ok = ReadAll(fd, bytes, static_cast<std::size_t>(st.st_size));
-    ::close(fd);
-    if (!ok) throw EFOpenError(name);
-    if (bytes == entry.bytes) {
+    if (SameContent(file.fd, entry.bytes)) {
       entry.recorded_at = started;
       return entry.lines;
     }
-    auto lines = std::make_shared<const Lines>(parser(bytes));
-    entry.bytes = std::move(bytes);
-    entry.lines = lines;
-    entry.recorded_at = started;
-    return lines;
+    if (::lseek(file.fd, 0, SEEK_SET) != 0) throw EFOpenError(name);
   }
 
   std::string bytes;
-  const bool ok = ReadAll(fd, bytes, static_cast<std::size_t>(st.st_size));
-  ::close(fd);
-  if (!ok) throw EFOpenError(name);
-  auto lines = std::make_shared<const Lines>(parser(bytes));
-  if (bytes.size() >= kMinimumSize) {
-    if (state_->entries.size() >= kMaxEntries && it == state_->entries.end()) {
-      auto oldest = state_->entries.begin();
-      for (auto e = state_->entries.begin(); e != state_->entries.end(); ++e) {
-        if (e->second.last_use < oldest->second.last_use) oldest = e;
-      }
-      state_->entries.erase(oldest);
-    }
-    Entry& entry = state_->entries[key];
-    entry.identity = identity;
-    entry.recorded_at = started;
-    entry.bytes = std::move(bytes);
-    entry.lines = lines;
-    entry.last_use = ++state_->uses;
-  } else if (it != state_->entries.end()) {
-    state_->entries.erase(it);
-  }
+  if (!ReadAll(file.fd, bytes, static_cast<std::size_t>(st.st_size))) throw EFOpenError(name);
+  auto lines = std::make_shared<Lines>(parser(bytes));
+  state_->Put(key, identity, started, std::move(bytes), lines);
   return lines;
 }
 
@@ -161,19 +216,21 @@ void ParsedFileCache::Stored(const std::filesystem::path& path, int kind, std::s
                              std::shared_ptr<const Lines> lines) {
   const Nanos started = Now();
   struct stat st {};
+  if (::stat(path.c_str(), &st) != 0 || static_cast<std::size_t>(st.st_size) != bytes.size()) return;
   std::lock_guard lock(state_->mutex);
-  const auto key = std::make_pair(std::filesystem::absolute(path).lexically_normal().string(), kind);
-  if (bytes.size() < kMinimumSize || ::stat(path.c_str(), &st) != 0 ||
-      static_cast<std::size_t>(st.st_size) != bytes.size()) {
-    state_->entries.erase(key);
-    return;
+  state_->Put(State::Key{st.st_dev, st.st_ino, kind}, IdentityOf(st), started, std::move(bytes),
+              std::move(lines));
+}
+
+bool ParsedFileCache::Release(const Lines* lines) {
+  std::lock_guard lock(state_->mutex);
+  for (auto it = state_->entries.begin(); it != state_->entries.end(); ++it) {
+    if (it->second.lines.get() == lines) {
+      state_->Erase(it);
+      return true;
+    }
   }
-  Entry& entry = state_->entries[key];
-  entry.identity = IdentityOf(st);
-  entry.recorded_at = started;
-  entry.bytes = std::move(bytes);
-  entry.lines = std::move(lines);
-  entry.last_use = ++state_->uses;
+  return false;
 }
 
 }  // namespace forms

@@ -32,6 +32,10 @@ class ParsedFileCache {
   // written, after its rename), so that the next load need not parse them again.
   void Stored(const std::filesystem::path& path, int kind, std::string bytes, std::shared_ptr<const Lines> lines);
 
+  // Forgets the entry that holds these lines, so that a list about to change them need not copy them;
+  // true when there was one.
+  bool Release(const Lines* lines);
+
   // Forgets everything (tests).
   void Clear();
 
