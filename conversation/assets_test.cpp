@@ -3,17 +3,24 @@
 // the players can open, the about-box picture is a 24-bit bitmap, and Config.ini carries every key on
 // the row the programs read it from.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdint>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <ostream>
 #include <set>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "conversation/dialogue_engine.h"
+#include "conversation/engine_test_support.h"
 #include "conversation/pattern_lists.h"
 #include "conversation/phrase_scan.h"
+#include "forms/line_list.h"
+#include "forms/parsed_file_cache.h"
 #include "forms/text.h"
 
 namespace conversation {
@@ -369,6 +376,97 @@ TEST(AssetsTest, ConfigCarriesEveryKeyOnItsRow) {
     EXPECT_EQ(keys.count(forms::AnsiUpperCase(line.substr(0, equals))), 0u) << "row " << free_row;
   }
 }
+
+// ---- Conversations with the bundled knowledge base
+
+// Every draw gives the lowest value: the first reply of an entry, line 0 of a reply list.
+class FirstDraw : public RandomGenerator {
+ public:
+  void Seed() override {}
+  int Random(int low, int) override { return low; }
+};
+
+struct Turn {
+  const char* phrase;        // typed, UTF-8
+  const char* reply_begins;  // the program's answer begins so, UTF-8
+  bool leaves;               // the leaving animation is switched on after it
+};
+
+struct Conversation {
+  const char* name;
+  std::vector<Turn> turns;
+};
+
+void PrintTo(const Conversation& conversation, std::ostream* os) { *os << conversation.name; }
+
+class ConversationTest : public ::testing::TestWithParam<Conversation> {
+ protected:
+  void SetUp() override {
+    forms::ParsedFileCache::Instance().Clear();
+    old_dir_ = std::filesystem::current_path();
+    std::string pattern = (std::filesystem::temp_directory_path() / "assets_test_XXXXXX").string();
+    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+    dir_ = pattern;
+    std::filesystem::copy(std::filesystem::path(kAssets) / "Base", dir_ / "Base");
+    std::filesystem::current_path(dir_);
+  }
+  void TearDown() override {
+    std::filesystem::current_path(old_dir_);
+    std::filesystem::remove_all(dir_);
+  }
+
+  testing::Events events_;
+  FirstDraw random_;
+  testing::RecordingWindow window_{events_};
+  forms::RichLines re2_;
+  DialogueEngine engine_{window_, re2_, random_};
+  std::filesystem::path old_dir_;
+  std::filesystem::path dir_;
+};
+
+TEST_P(ConversationTest, AnswersFromTheRightEntry) {
+  for (const Turn& turn : GetParam().turns) {
+    window_.input = forms::Utf8ToCp1251(turn.phrase);
+    engine_.Speak();
+    ASSERT_FALSE(window_.view.empty());
+    const std::string reply = forms::Cp1251ToUtf8(window_.view.back());
+    EXPECT_EQ(reply.rfind(turn.reply_begins, 0), 0u) << turn.phrase << " -> " << reply;
+    EXPECT_EQ(window_.t4, turn.leaves) << turn.phrase;
+  }
+}
+
+// Words that merely hold "пока" must not close the program; branches of depth 1 and 2 continue a
+// conversation the program began with a question.
+INSTANTIATE_TEST_SUITE_P(
+    Assets, ConversationTest,
+    ::testing::Values(Conversation{"Farewell",
+                                   {{"покажи мне картинку", "Показать я, увы", false},
+                                    {"пока не знаю", "Ничего, всему своё время", false},
+                                    {"меня это успокаивает", "Спокойствие — это прекрасно", false},
+                                    {"до свидания", "До свидания!", false},
+                                    {"ну всё, пока!", "Пока! Было приятно поболтать", true}}},
+                      Conversation{"HowAreYou",
+                                   {{"привет, как дела?", "Отлично, спасибо! А у тебя как дела?", false},
+                                    {"не очень", "Ох, мне жаль. Что случилось?", false},
+                                    {"устал на работе", "Тогда тебе нужно как следует отдохнуть", false},
+                                    {"спасибо", "Пожалуйста! Всегда рад помочь", false}}},
+                      Conversation{"Riddle",
+                                   {{"загадай загадку", "Вот тебе загадка: зимой и летом", false},
+                                    {"ёлка", "Правильно, ёлка!", false},
+                                    {"лампочка", "Верно, лампочка!", false}}},
+                      Conversation{"Music",
+                                   {{"ты любишь музыку?", "Я очень люблю музыку!", false},
+                                    {"рок", "Рок — это энергия!", false},
+                                    {"Кино, конечно", "«Группа крови на рукаве...»", false}}},
+                      Conversation{"Name",
+                                   {{"как тебя зовут?", "Меня зовут Zorvtalk", false},
+                                    {"меня зовут Саша", "Саша — прекрасное имя!", false},
+                                    {"кто тебя создал?", "Меня создали в Zorvane", false}}},
+                      Conversation{"Pets",
+                                   {{"у тебя есть питомец?", "Я очень люблю животных!", false},
+                                    {"да, кошка", "Кошки — это чудо!", false},
+                                    {"её зовут Мурка", "Какое милое имя!", false}}}),
+    [](const ::testing::TestParamInfo<Conversation>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace conversation
