@@ -1,0 +1,22 @@
+// One tick of the reserved-character guard.
+#include "conversation/input_guard.h"
+
+#include <cstddef>
+
+namespace conversation {
+
+bool IsReservedCharacter(char c) { return c == '^' || c == '_' || c == ';' || c == '@'; }
+
+GuardStep GuardTick(std::string_view text, int position) {
+  if (text.empty()) return GuardStep{position, false};
+  const int length = static_cast<int>(text.size());
+  // The text may have been emptied or shortened since the last tick: start again at its first character.
+  // A position below 1 cannot be kept by the guard itself; it starts at the first character as well.
+  ++position;
+  if (position > length || position < 1) position = 1;
+  if (IsReservedCharacter(text[static_cast<std::size_t>(position - 1)])) return GuardStep{position, true};
+  if (position == length) position = 0;
+  return GuardStep{position, false};
+}
+
+}  // namespace conversation
