@@ -1,0 +1,49 @@
+// Zorvtalk's exchange-file dialog, TForm2 (window "Редактор"): the path of the exchange file of the
+// Cpu\Cpu mode, and whether a phrase is read from it when Enter is pressed or at a fixed interval. It is
+// built hidden at start and opened and closed by the main window's auxiliary-window pattern; the main
+// window reads its fields afresh at every use.
+#pragma once
+
+#include "forms/button.h"
+#include "forms/check_box.h"
+#include "forms/edit.h"
+#include "forms/form.h"
+#include "forms/label.h"
+#include "forms/panel.h"
+#include "forms/spin_edit.h"
+
+namespace conversation {
+
+class TForm1;
+
+// The exchange path at start, as the dialog's path field holds it.
+inline constexpr char kStartExchangePath[] = "D:\\Txt.Dat";
+
+class TForm2 : public forms::Form {
+ public:
+  TForm2(forms::Application& app, TForm1& form1);
+
+  forms::GroupBox GroupBox1{this};
+  forms::Edit Edit1{&GroupBox1};
+  forms::GroupBox GroupBox2{this};
+  forms::RadioButton RB1{&GroupBox2};
+  forms::RadioButton RB2{&GroupBox2};
+  forms::SpinEdit SpinEdit1{&GroupBox2};
+  forms::Label Label1{&GroupBox2};
+  forms::Button Button1{this};
+  forms::Button Button2{this};
+
+  // "Хорошо": closes the dialog.
+  void Button1Click();
+  // "Отмена": closes the dialog; also what a close by the window system does.
+  void Button2Click();
+  void RB1Click();
+  void RB2Click();
+  void Edit1Change();
+  void SpinEdit1Change();
+
+ private:
+  TForm1& form1_;
+};
+
+}  // namespace conversation

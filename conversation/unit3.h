@@ -1,0 +1,45 @@
+// Zorvtalk's about box, TForm3 (window "О программе"): the credits and a picture, loaded when the window
+// is built at start, and on request the history text of ReadMe.Txt. It is built hidden and opened and
+// closed by the main window's auxiliary-window pattern.
+#pragma once
+
+#include "forms/button.h"
+#include "forms/form.h"
+#include "forms/image.h"
+#include "forms/label.h"
+#include "forms/memo.h"
+#include "forms/panel.h"
+
+namespace conversation {
+
+class TForm1;
+
+// The picture the about box loads as it is built.
+inline constexpr char kAboutPictureFile[] = "Images\\Foto.bmp";
+
+class TForm3 : public forms::Form {
+ public:
+  TForm3(forms::Application& app, TForm1& form1);
+
+  forms::TabControl TabControl1{this};
+  forms::Label Label2{&TabControl1};
+  forms::Image Inform{&TabControl1};
+  forms::Label Label3{&TabControl1};
+  forms::Label Label1{&TabControl1};
+  forms::Button Button1{&TabControl1};
+  forms::Button Button2{&TabControl1};
+  forms::TabControl TabControl2{this};
+  forms::Memo Memo1{&TabControl2};
+
+  // Loads the picture.
+  void FormCreate();
+  // "История".
+  void Button1Click();
+  // "Закрыть": closes the about box; also what a close by the window system does.
+  void Button2Click();
+
+ private:
+  TForm1& form1_;
+};
+
+}  // namespace conversation

@@ -1,0 +1,19 @@
+// Zorvtalk's start.
+#include "conversation/zorvtalk_program.h"
+
+#include "conversation/unit2.h"
+#include "conversation/unit3.h"
+#include "conversation/unit4.h"
+
+namespace conversation {
+
+int RunZorvtalk(forms::Application& app, Services services) {
+  return app.Start([&] {
+    TForm1& form1 = app.CreateForm<TForm1>(services);
+    form1.Form2 = &app.CreateForm<TForm2>(form1);
+    form1.Form3 = &app.CreateForm<TForm3>(form1);
+    form1.Form4 = &app.CreateForm<TForm4>(form1);
+  });
+}
+
+}  // namespace conversation
