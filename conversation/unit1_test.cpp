@@ -598,5 +598,121 @@ TEST_F(MainWindowTest, EngineEffectsReachTheirComponents) {
   EXPECT_EQ(f.InputText(), "");
 }
 
+// --- The auxiliary-window pattern ---------------------------------------------------------------------
+
+enum class Aux { kEditor, kAbout, kKeyboard };
+
+forms::Form& AuxWindow(TForm1& f, Aux which) {
+  switch (which) {
+    case Aux::kEditor:
+      return *f.Form2;
+    case Aux::kAbout:
+      return *f.Form3;
+    case Aux::kKeyboard:
+      return *f.Form4;
+  }
+  return *f.Form2;
+}
+
+struct AuxCase {
+  const char* name;
+  Aux window;
+  bool cpu_cpu;
+};
+
+class AuxiliaryWindowTest : public MainWindowTest, public ::testing::WithParamInterface<AuxCase> {
+ protected:
+  void SetMode(bool cpu_cpu) {
+    // The mode's check marks and pump state as the mode switch leaves them.
+    form1().CpuUser1.SetChecked(!cpu_cpu);
+    form1().Cpu31.SetChecked(cpu_cpu);
+    form1().T1.SetEnabled(!cpu_cpu);
+  }
+};
+
+TEST_P(AuxiliaryWindowTest, OpeningDisablesTheMainWindowAndStopsThePump) {
+  ASSERT_EQ(StartAndSettle(), 0);
+  SetMode(GetParam().cpu_cpu);
+  forms::Form& aux = AuxWindow(form1(), GetParam().window);
+  form1().OpenAuxiliaryWindow(aux);
+  EXPECT_FALSE(form1().T1.Enabled());
+  EXPECT_FALSE(form1().Enabled());
+  EXPECT_TRUE(aux.Visible());
+  EXPECT_TRUE(aux.Enabled());
+  EXPECT_TRUE(aux.Active());
+  // The other timers go on.
+  EXPECT_TRUE(form1().T2.Enabled());
+}
+
+TEST_P(AuxiliaryWindowTest, ShortcutsOfTheMainWindowDoNothingWhileItIsOpen) {
+  ASSERT_EQ(StartAndSettle(), 0);
+  SetMode(GetParam().cpu_cpu);
+  TForm1& f = form1();
+  int f5 = 0;
+  int ctrl_z = 0;
+  f.N23.OnClick = [&] { ++f5; };
+  f.N3.OnClick = [&] { ++ctrl_z; };
+  // The pump keeps both items' enabled state; here they stay enabled, so only the window's state counts.
+  f.T1.SetEnabled(false);
+  f.N23.SetEnabled(true);
+  f.N3.SetEnabled(true);
+  // With the window open as its only input: both act.
+  PressKey(forms::VK_F5);
+  PressKey('Z', forms::ssCtrl);
+  ASSERT_EQ(f5, 1);
+  ASSERT_EQ(ctrl_z, 1);
+  f.OpenAuxiliaryWindow(AuxWindow(f, GetParam().window));
+  PressKey(forms::VK_F5);
+  PressKey('Z', forms::ssCtrl);
+  // Even when the main window is made the active one again, it is disabled.
+  app->ActivateForm(f);
+  PressKey(forms::VK_F5);
+  PressKey('Z', forms::ssCtrl);
+  EXPECT_FALSE(Choose(f.N2));
+  EXPECT_EQ(f5, 1);
+  EXPECT_EQ(ctrl_z, 1);
+}
+
+TEST_P(AuxiliaryWindowTest, ClosedByTheWindowSystemRestoresTheMainWindow) {
+  ASSERT_EQ(StartAndSettle(), 0);
+  SetMode(GetParam().cpu_cpu);
+  TForm1& f = form1();
+  forms::Form& aux = AuxWindow(f, GetParam().window);
+  f.OpenAuxiliaryWindow(aux);
+  EXPECT_TRUE(CloseByWindowSystem(aux));
+  EXPECT_FALSE(aux.Visible());
+  EXPECT_TRUE(f.Enabled());
+  EXPECT_TRUE(f.Active());
+  EXPECT_EQ(f.T1.Enabled(), !GetParam().cpu_cpu);
+  EXPECT_FALSE(app->Terminated());
+  // The main window takes its shortcuts again.
+  int f5 = 0;
+  f.N23.OnClick = [&] { ++f5; };
+  f.N23.SetEnabled(true);
+  PressKey(forms::VK_F5);
+  EXPECT_EQ(f5, 1);
+}
+
+TEST_P(AuxiliaryWindowTest, ClosingByItsOwnCommandRestoresTheMainWindow) {
+  ASSERT_EQ(StartAndSettle(), 0);
+  SetMode(GetParam().cpu_cpu);
+  TForm1& f = form1();
+  forms::Form& aux = AuxWindow(f, GetParam().window);
+  f.OpenAuxiliaryWindow(aux);
+  f.CloseAuxiliaryWindow(aux);
+  EXPECT_FALSE(aux.Visible());
+  EXPECT_TRUE(f.Enabled());
+  EXPECT_EQ(f.T1.Enabled(), !GetParam().cpu_cpu);
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, AuxiliaryWindowTest,
+                         ::testing::Values(AuxCase{"EditorCpuUser", Aux::kEditor, false},
+                                           AuxCase{"EditorCpuCpu", Aux::kEditor, true},
+                                           AuxCase{"AboutCpuUser", Aux::kAbout, false},
+                                           AuxCase{"AboutCpuCpu", Aux::kAbout, true},
+                                           AuxCase{"KeyboardCpuUser", Aux::kKeyboard, false},
+                                           AuxCase{"KeyboardCpuCpu", Aux::kKeyboard, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace
 }  // namespace conversation::testing
