@@ -474,6 +474,13 @@ TEST_F(MainWindowTest, EnterWithAnEmptyInputDoesNothing) {
   ASSERT_EQ(StartAndSettle(), 0);
   const auto view = ViewLines();
   const auto log = LogLines();
+  EXPECT_FALSE(form1().Talk.Enabled());
+  PressEnter();
+  // Typed and deleted again: still nothing.
+  Type("a");
+  Advance(1);
+  PressKey(forms::VK_BACK);
+  Advance(1);
   PressEnter();
   form1().Speak.Click();
   EXPECT_EQ(ViewLines(), view);
@@ -485,10 +492,11 @@ TEST_F(MainWindowTest, EnterAnswersTheTypedPhraseInTheProgramLineStyle) {
   SetConfig(DistinctSettings());
   ASSERT_EQ(StartAndSettle(), 0);
   TForm1& f = form1();
-  // Until the pump keeps it, Enter reaches the engine through the default button as designed.
-  f.Talk.SetEnabled(true);
   Type("привет");
   EXPECT_EQ(InputText(), "привет");
+  // The pump enables the default button once the line holds text.
+  Advance(1);
+  ASSERT_TRUE(f.Talk.Enabled());
   random.Expect(1, 6, 6);  // no long-phrase reply
   random.Expect(1, 2, 1);  // the first reply of the entry
   random.Expect(1, 3, 3);  // no delayed remark
@@ -510,6 +518,13 @@ TEST_F(MainWindowTest, EnterAnswersTheTypedPhraseInTheProgramLineStyle) {
   EXPECT_EQ(forms::Screen().Cursor(), forms::crDefault);
   EXPECT_EQ(backend.SoundStarts("Sound\\Button3.wav"), 1);
   EXPECT_EQ(backend.SoundStarts("Sound\\CpuSound.wav"), 1);
+  // One typed character is enough for Enter.
+  const std::size_t lines = ViewLines().size();
+  Type("ж");
+  Advance(1);
+  PressEnter();
+  EXPECT_EQ(ViewLines().size(), lines + 2);
+  EXPECT_EQ(InputText(), "");
 }
 
 TEST_F(MainWindowTest, SpeakClickRunsTheEngineEvenWhileSpeakIsDisabled) {

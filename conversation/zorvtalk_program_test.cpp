@@ -173,8 +173,8 @@ TEST_F(ProgramStartTest, TheCloseBoxEndsTheRunAndWritesNoFile) {
   WriteBytes("Base\\Log.Bralto", "earlier runs\r\n");
   const std::string words = FileBytes("Base\\Words.Dat");
   ASSERT_EQ(StartAndSettle(), 0);
-  form1().Talk.SetEnabled(true);
   Type("погода");
+  Advance(1);
   PressEnter();
   ASSERT_EQ(ViewLines().back(), "Солнечно.");
   EXPECT_TRUE(CloseByWindowSystem(form1()));
