@@ -7,13 +7,16 @@
 
 namespace conversation {
 
+TForm1& CreateZorvtalkWindows(forms::Application& app, Services services) {
+  TForm1& form1 = app.CreateForm<TForm1>(services);
+  form1.Form2 = &app.CreateForm<TForm2>(form1);
+  form1.Form3 = &app.CreateForm<TForm3>(form1);
+  form1.Form4 = &app.CreateForm<TForm4>(form1);
+  return form1;
+}
+
 int RunZorvtalk(forms::Application& app, Services services) {
-  return app.Start([&] {
-    TForm1& form1 = app.CreateForm<TForm1>(services);
-    form1.Form2 = &app.CreateForm<TForm2>(form1);
-    form1.Form3 = &app.CreateForm<TForm3>(form1);
-    form1.Form4 = &app.CreateForm<TForm4>(form1);
-  });
+  return app.Start([&] { CreateZorvtalkWindows(app, services); });
 }
 
 }  // namespace conversation

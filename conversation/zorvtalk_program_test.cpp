@@ -71,10 +71,7 @@ TEST_F(ProgramStartTest, BuildsTheFourWindowsInOrderTheAuxiliaryOnesHidden) {
 TEST_F(ProgramStartTest, NoTimerHandlerRunsBeforeTheLoop) {
   WriteConfig();
   // The windows as the start builds them, but the loop not yet started.
-  TForm1& f = app->CreateForm<TForm1>(Services{random, clock});
-  f.Form2 = &app->CreateForm<TForm2>(f);
-  f.Form3 = &app->CreateForm<TForm3>(f);
-  f.Form4 = &app->CreateForm<TForm4>(f);
+  TForm1& f = CreateZorvtalkWindows(*app, Services{random, clock});
   CountTimerFirings();
   Advance(3000);
   EXPECT_EQ(Firings(), 0);
