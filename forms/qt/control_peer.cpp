@@ -1,0 +1,149 @@
+// What every control's widget shares.
+#include "forms/qt/control_peer.h"
+
+#include <algorithm>
+
+#include "forms/application.h"
+#include "forms/form.h"
+#include "forms/qt/conversions.h"
+#include "forms/qt/qt_backend.h"
+
+namespace forms::qt {
+namespace {
+
+// The size of a control's client area as its children see it.
+QSize ClientSizeOf(const Control& control) {
+  if (control.Kind() == ControlKind::kForm) {
+    const auto& form = static_cast<const Form&>(control);
+    return QSize(form.ClientWidth(), form.ClientHeight());
+  }
+  return QSize(control.Width(), control.Height());
+}
+
+}  // namespace
+
+ControlPeer::ControlPeer(QtBackend& backend, Control& control) : backend_(backend), control_(&control) {}
+
+ControlPeer::~ControlPeer() {
+  if (control_ != nullptr && control_->GetPeer() == this) control_->SetPeer(nullptr);
+  backend_.Unregister(*this);
+}
+
+void ControlPeer::Build(QWidget* parent) {
+  widget_ = Create(parent);
+  backend_.Register(*this);
+  control_->SetPeer(this);
+  for (int p = static_cast<int>(Property::kBounds); p <= static_cast<int>(Property::kOther); ++p) {
+    Changed(static_cast<Property>(p));
+  }
+}
+
+void ControlPeer::Release() {
+  if (control_ != nullptr && control_->GetPeer() == this) control_->SetPeer(nullptr);
+  control_ = nullptr;
+}
+
+void ControlPeer::ApplyBounds() {
+  if (control_ == nullptr || widget_ == nullptr) return;
+  QRect r(control_->Left(), control_->Top(), std::max(0, control_->Width()), std::max(0, control_->Height()));
+  if (control_->Align() != alNone && control_->Parent() != nullptr) {
+    const QSize parent = ClientSizeOf(*control_->Parent());
+    switch (control_->Align()) {
+      case alTop:
+        r = QRect(0, 0, parent.width(), r.height());
+        break;
+      case alBottom:
+        r = QRect(0, parent.height() - r.height(), parent.width(), r.height());
+        break;
+      case alLeft:
+        r = QRect(0, 0, r.width(), parent.height());
+        break;
+      case alRight:
+        r = QRect(parent.width() - r.width(), 0, r.width(), parent.height());
+        break;
+      case alClient:
+        r = QRect(QPoint(0, 0), parent);
+        break;
+      case alNone:
+        break;
+    }
+  }
+  widget_->setGeometry(r);
+  // Docked children follow their parent's size.
+  for (Control* child : control_->Controls()) {
+    if (child->Align() == alNone) continue;
+    if (ControlPeer* peer = backend_.PeerOf(*child)) peer->ApplyBounds();
+  }
+}
+
+void ControlPeer::Changed(Property property) {
+  if (control_ == nullptr || widget_ == nullptr) return;
+  syncing_ = true;
+  switch (property) {
+    case Property::kBounds:
+      ApplyBounds();
+      break;
+    case Property::kVisible:
+      widget_->setVisible(control_->Visible());
+      break;
+    case Property::kEnabled:
+      widget_->setEnabled(control_->Enabled());
+      break;
+    case Property::kHint:
+      widget_->setToolTip(control_->ShowHint() ? ToQString(control_->Hint()) : QString());
+      break;
+    case Property::kCursor:
+      if (control_->Cursor() == crDefault) {
+        widget_->unsetCursor();
+      } else {
+        widget_->setCursor(ToCursorShape(control_->Cursor()));
+      }
+      break;
+    case Property::kColor:
+      ApplyColors();
+      break;
+    case Property::kFont:
+      widget_->setFont(ToQFont(control_->Font()));
+      ApplyColors();
+      break;
+    default:
+      break;
+  }
+  Update(property);
+  syncing_ = false;
+}
+
+void ControlPeer::Destroyed() {
+  control_ = nullptr;
+  // Later, so that a widget whose own signal led here is not deleted under it.
+  if (widget_ != nullptr) {
+    widget_->hide();
+    widget_->deleteLater();
+  }
+}
+
+void ControlPeer::ApplyColors() { SetPaletteColors(widget_, true, QPalette::Window); }
+
+void ControlPeer::SetPaletteColors(QWidget* widget, bool fill, QPalette::ColorRole background) {
+  if (widget == nullptr || control_ == nullptr) return;
+  QPalette palette = widget->palette();
+  const QColor text = ToQColor(control_->Font().color);
+  for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
+    palette.setColor(QPalette::Active, role, text);
+    palette.setColor(QPalette::Inactive, role, text);
+  }
+  if (fill) {
+    palette.setColor(background, ToQColor(control_->Color()));
+    if (background == QPalette::Window) palette.setColor(QPalette::Button, ToQColor(control_->Color()));
+  }
+  widget->setPalette(palette);
+  if (fill && background == QPalette::Window) widget->setAutoFillBackground(true);
+}
+
+void ControlPeer::RunUserAction(const std::function<void()>& action) {
+  Application* app = backend_.App();
+  if (app == nullptr || app->InModal() || app->Terminated()) return;
+  app->RunHandler(action);
+}
+
+}  // namespace forms::qt

@@ -1,0 +1,71 @@
+// The widget side of one control: a ControlPeer makes the widget that draws its control, shows the
+// control's present state in it, and follows every change the control reports. It never changes the
+// control from the widget's side except as the user's input, which goes through the application object
+// (clicks, picks, caret moves). Each kind of control has a peer class of its own; this is their base,
+// which handles what every control shares (place and size, docking, visibility, enabled state, hint,
+// pointer, colour and font).
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+#include <functional>
+
+#include "forms/control.h"
+#include "forms/peer.h"
+
+namespace forms::qt {
+
+class QtBackend;
+
+class ControlPeer : public Peer {
+ public:
+  ControlPeer(QtBackend& backend, Control& control);
+  ~ControlPeer() override;
+  ControlPeer(const ControlPeer&) = delete;
+  ControlPeer& operator=(const ControlPeer&) = delete;
+
+  // Makes the widget inside parent (null for a form) and shows the control's present state.
+  void Build(QWidget* parent);
+  // The control (null once it is destroyed).
+  Control* Model() const { return control_; }
+  // The widget that draws the control.
+  QWidget* Widget() const { return widget_; }
+  // The widget that holds the control's children.
+  virtual QWidget* Container() const { return widget_; }
+  // The widget that shows the keyboard focus when the control holds it.
+  virtual QWidget* FocusTarget() const { return widget_; }
+  // True when a mouse press on the widget is the user's click on the control (buttons report their
+  // clicks themselves, on release).
+  virtual bool ClicksOnPress() const { return true; }
+  // Places the widget where the control lies in its parent (docked controls along their parent's edge).
+  virtual void ApplyBounds();
+  // Forgets the control and the widget without touching either (the form is being detached).
+  void Release();
+
+  void Changed(Property property) override;
+  void Destroyed() override;
+
+ protected:
+  // Makes the kind's widget.
+  virtual QWidget* Create(QWidget* parent) = 0;
+  // The kind's own handling of a change; Build calls it once for every property.
+  virtual void Update(Property /*property*/) {}
+  // Applies the control's colour and font colour (default: a filled background).
+  virtual void ApplyColors();
+  // Runs a user action under the application's error handler.
+  void RunUserAction(const std::function<void()>& action);
+  // Sets widget colours: the background role filled with the control's colour, the text roles in the
+  // font colour.
+  void SetPaletteColors(QWidget* widget, bool fill, QPalette::ColorRole background);
+
+  QtBackend& backend_;
+  Control* control_;
+  QPointer<QWidget> widget_;
+  // True while the peer itself changes the widget, so that the widget's signals are not taken for input.
+  bool syncing_ = false;
+};
+
+// Makes the peer for a control of any kind but a form.
+std::unique_ptr<ControlPeer> MakeControlPeer(QtBackend& backend, Control& control);
+
+}  // namespace forms::qt

@@ -1,0 +1,273 @@
+// Form windows.
+#include "forms/qt/form_window.h"
+
+#include <QCloseEvent>
+#include <QScreen>
+#include <QWindow>
+
+#include "forms/application.h"
+#include "forms/qt/conversions.h"
+#include "forms/qt/menu_peer.h"
+#include "forms/qt/qt_backend.h"
+
+namespace forms::qt {
+
+FormWindow::FormWindow(QtBackend& backend, FormPeer& peer, Form& form)
+    : QWidget(nullptr, Qt::Window), backend_(backend), peer_(peer), form_(&form) {
+  client_ = new QWidget(this);
+  menu_bar_ = new QMenuBar(this);
+  menu_bar_->setNativeMenuBar(false);
+  menu_bar_->setFont(ToQFont("MS Sans Serif", 8, {}));
+  menu_bar_->setFocusPolicy(Qt::NoFocus);
+  menu_bar_->hide();
+  menu_ = std::make_unique<MenuBarPeer>(backend, *menu_bar_);
+  setFocusPolicy(Qt::NoFocus);
+}
+
+FormWindow::~FormWindow() = default;
+
+QMargins FormWindow::DefaultFrame(BorderStyle style) {
+  // The classic window system's metrics: a 3-pixel fixed frame (4 when sizeable) and a 19-pixel caption.
+  switch (style) {
+    case bsNone:
+      return QMargins();
+    case bsSizeable:
+    case bsSizeToolWin:
+      return QMargins(4, 4 + 19, 4, 4);
+    default:
+      return QMargins(3, 3 + 19, 3, 3);
+  }
+}
+
+QMargins FormWindow::SystemFrame() const {
+  if (shown_ && windowHandle() != nullptr) return windowHandle()->frameMargins();
+  return DefaultFrame(form_ != nullptr ? form_->BorderStyle() : bsSizeable);
+}
+
+void FormWindow::ApplyBorder() {
+  if (form_ == nullptr) return;
+  const BorderStyle style = form_->BorderStyle();
+  const BorderIcons icons = form_->BorderIcons();
+  Qt::WindowFlags flags = Qt::CustomizeWindowHint;
+  const bool dialog_like = style == bsDialog || style == bsToolWindow || style == bsSizeToolWin;
+  switch (style) {
+    case bsNone:
+      flags |= Qt::Window | Qt::FramelessWindowHint;
+      break;
+    case bsDialog:
+      flags |= Qt::Dialog;
+      break;
+    case bsToolWindow:
+    case bsSizeToolWin:
+      flags |= Qt::Tool;
+      break;
+    default:
+      flags |= Qt::Window;
+      break;
+  }
+  if (style != bsNone) flags |= Qt::WindowTitleHint;
+  if (form_->HasCloseBox()) flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+  if (!dialog_like && style != bsNone && form_->HasCloseBox()) {
+    if ((icons & biMinimize) != 0) flags |= Qt::WindowMinimizeButtonHint;
+    if ((icons & biMaximize) != 0 && form_->Resizable()) flags |= Qt::WindowMaximizeButtonHint;
+  }
+  if (windowFlags() == flags) return;
+  const bool visible = isVisible();
+  setWindowFlags(flags);
+  if (visible) show();
+}
+
+void FormWindow::ApplyGeometry() {
+  if (form_ == nullptr) return;
+  const int menu = form_->Menu() != nullptr ? QtBackend::MenuBarHeight() : 0;
+  const QSize inner(std::max(1, form_->ClientWidth()), std::max(1, form_->ClientHeight() + menu));
+  const QPoint frame_pos(form_->Left(), form_->Top());
+  if (frameGeometry().topLeft() != frame_pos || size() != inner) {
+    requested_.push_back(QRect(frame_pos, inner));
+    if (requested_.size() > 512) requested_.pop_front();
+    // A fixed frame keeps the user from resizing the window; code still sizes it, through these limits.
+    if (form_->Resizable()) {
+      setMinimumSize(1, 1);
+      setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    } else {
+      setMinimumSize(inner);
+      setMaximumSize(inner);
+    }
+    if (testAttribute(Qt::WA_WState_Created) && isVisible()) {
+      // One request for position and size, so that the window system never sees a mix of old and new.
+      const QPoint offset = geometry().topLeft() - frameGeometry().topLeft();
+      setGeometry(QRect(frame_pos + offset, inner));
+    } else {
+      resize(inner);
+      move(frame_pos);
+    }
+  }
+  LayOut();
+}
+
+void FormWindow::LayOut() {
+  if (form_ == nullptr) return;
+  const int menu = form_->Menu() != nullptr ? QtBackend::MenuBarHeight() : 0;
+  menu_bar_->setVisible(menu > 0);
+  menu_bar_->setGeometry(0, 0, std::max(1, form_->ClientWidth()), menu);
+  client_->setGeometry(0, menu, std::max(0, form_->ClientWidth()), std::max(0, form_->ClientHeight()));
+}
+
+void FormWindow::ReportGeometry() {
+  if (form_ == nullptr || !isVisible()) return;
+  const QRect now(frameGeometry().topLeft(), size());
+  for (auto it = requested_.begin(); it != requested_.end(); ++it) {
+    if (*it == now) {
+      requested_.erase(requested_.begin(), it + 1);
+      return;
+    }
+  }
+  if (!requested_.empty() && requested_.back() == now) return;
+  const QRect outer = frameGeometry();
+  const Rect model = form_->BoundsRect();
+  const Rect reported{outer.x(), outer.y(), outer.width(), outer.height()};
+  if (reported == model) return;
+  form_->ApplyWindowSystemBounds(reported);
+  requested_.clear();
+  peer_.ApplyBounds();
+}
+
+void FormWindow::closeEvent(QCloseEvent* event) {
+  event->ignore();
+  Application* app = backend_.App();
+  if (form_ != nullptr && app != nullptr) app->RequestClose(*form_);
+}
+
+void FormWindow::moveEvent(QMoveEvent* event) {
+  QWidget::moveEvent(event);
+  ReportGeometry();
+}
+
+void FormWindow::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  ReportGeometry();
+}
+
+void FormWindow::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  shown_ = true;
+}
+
+void FormWindow::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (event->type() != QEvent::ActivationChange || !isActiveWindow() || form_ == nullptr) return;
+  // A disabled window takes no input; the window system may still activate it, the model does not.
+  Application* app = backend_.App();
+  if (app != nullptr && form_->Enabled() && form_->Visible()) app->ActivateForm(*form_);
+}
+
+FormPeer::~FormPeer() = default;
+
+FormWindow* FormPeer::Window() const { return static_cast<FormWindow*>(widget_.data()); }
+
+QWidget* FormPeer::Container() const { return Window() != nullptr ? Window()->Client() : nullptr; }
+
+QWidget* FormPeer::Create(QWidget* /*parent*/) { return new FormWindow(backend_, *this, *Model()); }
+
+void FormPeer::ReleaseAll() {
+  if (FormWindow* window = Window()) {
+    window->Menu().Release();
+    window->Forget();
+  }
+  Release();
+}
+
+void FormPeer::ApplyBounds() {
+  FormWindow* window = Window();
+  if (window == nullptr || control_ == nullptr) return;
+  window->ApplyGeometry();
+  for (Control* child : control_->Controls()) {
+    if (child->Align() == alNone) continue;
+    if (ControlPeer* peer = backend_.PeerOf(*child)) peer->ApplyBounds();
+  }
+}
+
+void FormPeer::Changed(Property property) {
+  FormWindow* window = Window();
+  Form* form = Model();
+  if (window == nullptr || form == nullptr) return;
+  switch (property) {
+    case Property::kVisible:
+      if (form->Visible()) {
+        window->ApplyBorder();
+        ApplyBounds();
+        if (form->WindowState() == wsMinimized) {
+          window->showMinimized();
+        } else {
+          window->show();
+        }
+        ShowFocus();
+      } else {
+        window->hide();
+      }
+      return;
+    case Property::kEnabled:
+      // A disabled window keeps its look; the input filter keeps input from it.
+      return;
+    case Property::kCaption:
+      window->setWindowTitle(ToQString(form->Caption()));
+      return;
+    case Property::kBorder:
+      window->ApplyBorder();
+      ApplyBounds();
+      return;
+    case Property::kWindowState:
+      if (form->WindowState() == wsMinimized && form->Visible()) {
+        window->showMinimized();
+      } else if (window->isMinimized() && form->Visible()) {
+        window->showNormal();
+      }
+      return;
+    case Property::kMenu:
+      window->Menu().Show(form->Menu());
+      ApplyBounds();
+      return;
+    case Property::kActive:
+      if (form->Active() && window->isVisible()) {
+        window->raise();
+        if (!window->isActiveWindow()) window->activateWindow();
+      }
+      ShowFocus();
+      return;
+    case Property::kFocus:
+      ShowFocus();
+      return;
+    case Property::kCursor:
+      if (form->Cursor() == crDefault) {
+        window->Client()->unsetCursor();
+      } else {
+        window->Client()->setCursor(ToCursorShape(form->Cursor()));
+      }
+      return;
+    default:
+      ControlPeer::Changed(property);
+  }
+}
+
+void FormPeer::Update(Property /*property*/) {}
+
+void FormPeer::ApplyColors() {
+  SetPaletteColors(widget_, true, QPalette::Window);
+  if (Window() != nullptr) SetPaletteColors(Window()->Client(), true, QPalette::Window);
+}
+
+void FormPeer::ShowFocus() {
+  Form* form = Model();
+  FormWindow* window = Window();
+  if (form == nullptr || window == nullptr || !form->Active()) return;
+  Control* control = form->ActiveControl();
+  ControlPeer* peer = control != nullptr ? backend_.PeerOf(*control) : nullptr;
+  QWidget* target = peer != nullptr ? peer->FocusTarget() : nullptr;
+  if (target != nullptr) {
+    target->setFocus(Qt::OtherFocusReason);
+  } else {
+    window->setFocus(Qt::OtherFocusReason);
+  }
+}
+
+}  // namespace forms::qt

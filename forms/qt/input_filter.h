@@ -1,0 +1,39 @@
+// The user's input to the program's windows, taken before any widget sees it. Installed on the
+// QApplication, it turns every key press into Application::DispatchKeyDown with the key's virtual-key
+// code and shift state and, when the model did not consume it, into Application::DispatchChar for each
+// character it typed (Windows-1251); key releases into DispatchKeyUp. No key reaches a widget: the model
+// types, moves the caret and presses buttons, and the widgets show it. Qt's own shortcuts never act in
+// the program's windows. Alt with a letter that no shortcut took opens the menu with that access
+// letter. Mouse input to a disabled window is dropped; a press on a control is the user's click on it
+// (Application::ClickControl). Windows that are not the program's forms (Qt's dialogs, popup menus) get
+// their input as usual.
+#pragma once
+
+#include <QObject>
+#include <QPointF>
+
+namespace forms::qt {
+
+class FormWindow;
+class QtBackend;
+
+class InputFilter : public QObject {
+  Q_OBJECT
+
+ public:
+  explicit InputFilter(QtBackend& backend) : backend_(backend) {}
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  bool KeyPress(FormWindow& window, QEvent* event);
+  bool KeyRelease(QEvent* event);
+  bool Mouse(FormWindow& window, QWidget* widget, QEvent* event);
+
+  QtBackend& backend_;
+  // The last mouse press taken as a click: the same press reaches each parent of a widget that ignores it.
+  quint64 last_press_time_ = 0;
+  QPointF last_press_pos_;
+  bool has_last_press_ = false;
+};
+
+}  // namespace forms::qt

@@ -1,0 +1,155 @@
+// The rich-text view.
+#include "forms/qt/rich_view_peer.h"
+
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+
+#include "forms/qt/conversions.h"
+
+namespace forms::qt {
+namespace {
+
+QTextCharFormat CharFormatOf(const TextAttributes& attributes) {
+  QTextCharFormat format;
+  format.setFont(ToQFont(attributes.name, attributes.size, attributes.style),
+                 QTextCharFormat::FontPropertiesAll);
+  format.setForeground(ToQColor(attributes.color));
+  return format;
+}
+
+Qt::ScrollBarPolicy Policy(ScrollStyle style, bool horizontal) {
+  const bool on = style == ssBoth || style == (horizontal ? ssHorizontal : ssVertical);
+  return on ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff;
+}
+
+}  // namespace
+
+QWidget* RichViewPeer::Create(QWidget* parent) {
+  text_ = new QTextEdit(parent);
+  text_->setReadOnly(true);
+  text_->setUndoRedoEnabled(false);
+  text_->setAcceptRichText(false);
+  text_->setFocusPolicy(Qt::NoFocus);
+  text_->setContextMenuPolicy(Qt::NoContextMenu);
+  text_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  text_->document()->setDocumentMargin(1);
+  return text_;
+}
+
+Qt::Alignment RichViewPeer::ParagraphAlignment() const {
+  switch (Model()->Alignment()) {
+    case taCenter:
+      return Qt::AlignHCenter;
+    case taRightJustify:
+      return Qt::AlignRight;
+    case taLeftJustify:
+    default:
+      return Qt::AlignLeft;
+  }
+}
+
+void RichViewPeer::Update(Property property) {
+  RichEdit* view = Model();
+  switch (property) {
+    case Property::kItems:
+      Rebuild();
+      break;
+    case Property::kScrollBars:
+      text_->setLineWrapMode(view->WordWrap() ? QTextEdit::WidgetWidth : QTextEdit::NoWrap);
+      text_->setHorizontalScrollBarPolicy(Policy(view->ScrollBars(), true));
+      text_->setVerticalScrollBarPolicy(Policy(view->ScrollBars(), false));
+      break;
+    case Property::kAlignment: {
+      QTextCursor cursor(text_->document());
+      cursor.select(QTextCursor::Document);
+      QTextBlockFormat format;
+      format.setAlignment(ParagraphAlignment());
+      cursor.mergeBlockFormat(format);
+      break;
+    }
+    default:
+      break;
+  }
+}
+
+void RichViewPeer::Append(int index) {
+  RichEdit* view = Model();
+  QTextCursor cursor(text_->document());
+  cursor.movePosition(QTextCursor::End);
+  QTextBlockFormat block;
+  block.setAlignment(ParagraphAlignment());
+  const QTextCharFormat format = CharFormatOf(view->LineAttributes(index));
+  if (shown_ == 0) {
+    cursor.setBlockFormat(block);
+    cursor.setBlockCharFormat(format);
+  } else {
+    cursor.insertBlock(block, format);
+  }
+  cursor.insertText(ToQString(view->Lines().Line(index)), format);
+  ++shown_;
+}
+
+void RichViewPeer::Rebuild() {
+  RichEdit* view = Model();
+  if (view == nullptr || text_ == nullptr) return;
+  syncing_ = true;
+  text_->document()->clear();
+  shown_ = 0;
+  for (int i = 0; i < view->Lines().Count(); ++i) Append(i);
+  syncing_ = false;
+  ScrollToEnd();
+}
+
+void RichViewPeer::LineAdded(int index) {
+  RichEdit* view = Model();
+  if (view == nullptr || text_ == nullptr) return;
+  if (index != shown_ || view->Lines().Count() != shown_ + 1) {
+    Rebuild();
+    return;
+  }
+  syncing_ = true;
+  Append(index);
+  syncing_ = false;
+  ScrollToEnd();
+}
+
+void RichViewPeer::LineDeleted(int index) {
+  RichEdit* view = Model();
+  if (view == nullptr || text_ == nullptr) return;
+  if (index < 0 || index >= shown_ || view->Lines().Count() != shown_ - 1) {
+    Rebuild();
+    return;
+  }
+  QTextDocument* document = text_->document();
+  syncing_ = true;
+  if (shown_ == 1) {
+    document->clear();
+  } else {
+    QTextCursor cursor(document);
+    const QTextBlock block = document->findBlockByNumber(index);
+    if (index + 1 < shown_) {
+      cursor.setPosition(block.position());
+      cursor.setPosition(document->findBlockByNumber(index + 1).position(), QTextCursor::KeepAnchor);
+    } else {
+      // The last paragraph goes with the paragraph break before it.
+      cursor.setPosition(block.position() - 1);
+      cursor.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
+    }
+    cursor.removeSelectedText();
+  }
+  --shown_;
+  syncing_ = false;
+}
+
+void RichViewPeer::ScrollToEnd() {
+  // As the platform's view does when a line is added: the caret goes to the end and into view.
+  QTextCursor cursor(text_->document());
+  cursor.movePosition(QTextCursor::End);
+  cursor.movePosition(QTextCursor::StartOfBlock);
+  text_->setTextCursor(cursor);
+  text_->ensureCursorVisible();
+}
+
+}  // namespace forms::qt
