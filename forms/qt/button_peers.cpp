@@ -13,6 +13,19 @@
 #include "forms/qt/qt_backend.h"
 
 namespace forms::qt {
+namespace {
+
+// Check boxes and radio buttons take a click anywhere on their control, as the original platform's do.
+template <class Base>
+class WholeAreaButton : public Base {
+ public:
+  using Base::Base;
+
+ protected:
+  bool hitButton(const QPoint& pos) const override { return this->rect().contains(pos); }
+};
+
+}  // namespace
 
 QWidget* ButtonPeer::Create(QWidget* parent) {
   switch (control_->Kind()) {
@@ -23,10 +36,10 @@ QWidget* ButtonPeer::Create(QWidget* parent) {
       break;
     }
     case ControlKind::kCheckBox:
-      button_ = new QCheckBox(parent);
+      button_ = new WholeAreaButton<QCheckBox>(parent);
       break;
     case ControlKind::kRadioButton:
-      button_ = new QRadioButton(parent);
+      button_ = new WholeAreaButton<QRadioButton>(parent);
       button_->setAutoExclusive(false);
       break;
     case ControlKind::kButton:

@@ -40,7 +40,11 @@ QMargins FormWindow::DefaultFrame(BorderStyle style) {
 }
 
 QMargins FormWindow::SystemFrame() const {
-  if (shown_ && windowHandle() != nullptr) return windowHandle()->frameMargins();
+  // The window system tells the frame once the native window exists (some only once it is shown).
+  if (windowHandle() != nullptr && testAttribute(Qt::WA_WState_Created)) {
+    const QMargins margins = windowHandle()->frameMargins();
+    if (shown_ || !margins.isNull()) return margins;
+  }
   return DefaultFrame(form_ != nullptr ? form_->BorderStyle() : bsSizeable);
 }
 
@@ -74,7 +78,12 @@ void FormWindow::ApplyBorder() {
   if (windowFlags() == flags) return;
   const bool visible = isVisible();
   setWindowFlags(flags);
-  if (visible) show();
+  if (visible) {
+    show();
+  } else {
+    // The native window, so that its frame is known before the window is first shown.
+    winId();
+  }
 }
 
 void FormWindow::ApplyGeometry() {

@@ -94,6 +94,8 @@ void QtBackend::AttachForm(Form& form) {
   attachment->form = std::make_unique<FormPeer>(*this, form);
   FormPeer& form_peer = *attachment->form;
   form_peer.Build(nullptr);
+  // The native window, so that its frame is known before the window is first shown.
+  form_peer.Window()->winId();
   // Parents before children, in creation order, so that later siblings lie on top.
   std::vector<std::pair<Control*, QWidget*>> pending;
   for (Control* child : form.Controls()) pending.emplace_back(child, form_peer.Container());
