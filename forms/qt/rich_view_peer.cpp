@@ -150,6 +150,7 @@ void RichViewPeer::ScrollToEnd() {
   cursor.movePosition(QTextCursor::StartOfBlock);
   text_->setTextCursor(cursor);
   text_->ensureCursorVisible();
+  text_->verticalScrollBar()->setValue(text_->verticalScrollBar()->maximum());
 }
 
 }  // namespace forms::qt
