@@ -17,6 +17,13 @@ namespace {
 
 #ifdef ZORVTALK_BINARY
 
+std::string ReadFile(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
 struct Outcome {
   bool ended = false;  // false: killed at the time limit
   int exit_code = -1;
@@ -54,10 +61,7 @@ Outcome RunProgram(const std::filesystem::path& dir, std::chrono::seconds limit)
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
   }
-  std::ifstream in(err, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  outcome.standard_error = text.str();
+  outcome.standard_error = ReadFile(err);
   return outcome;
 }
 
@@ -75,12 +79,7 @@ class ZorvtalkBinaryTest : public ::testing::Test {
 
 TEST_F(ZorvtalkBinaryTest, AMissingCloseSoundEndsTheStartWithExitCodeOneNamingTheFile) {
   std::filesystem::remove(dir_ / "Sound" / "Close.wav");
-  const std::string config_before = [&] {
-    std::ifstream in(dir_ / "Config.ini", std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-  }();
+  const std::string config_before = ReadFile(dir_ / "Config.ini");
   const Outcome outcome = RunProgram(dir_, std::chrono::seconds(30));
   ASSERT_TRUE(outcome.ended) << "the program did not end; stderr: " << outcome.standard_error;
   EXPECT_EQ(outcome.exit_code, 1) << outcome.standard_error;
@@ -91,10 +90,7 @@ TEST_F(ZorvtalkBinaryTest, AMissingCloseSoundEndsTheStartWithExitCodeOneNamingTh
     ++boxes;
   EXPECT_EQ(boxes, 1u) << outcome.standard_error;
   EXPECT_FALSE(std::filesystem::exists(dir_ / "Base" / "Log.Bralto"));
-  std::ifstream in(dir_ / "Config.ini", std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  EXPECT_EQ(text.str(), config_before);
+  EXPECT_EQ(ReadFile(dir_ / "Config.ini"), config_before);
 }
 
 #else

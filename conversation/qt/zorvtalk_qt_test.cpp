@@ -1,0 +1,194 @@
+// Zorvtalk drawn with Qt (offscreen): the main window's widgets show its components with their captions
+// and sizes, and a phrase typed into the input line and sent with Enter is answered from the bundled
+// knowledge base.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <string>
+
+#include "conversation/clock.h"
+#include "conversation/random_generator.h"
+#include "conversation/unit1.h"
+#include "conversation/unit2.h"
+#include "conversation/unit3.h"
+#include "conversation/unit4.h"
+#include "conversation/zorvtalk_program.h"
+#include "forms/application.h"
+#include "forms/parsed_file_cache.h"
+#include "forms/qt/qt_backend.h"
+#include "forms/text.h"
+
+namespace conversation {
+namespace {
+
+// Every draw gives its range's upper bound: no greeting, no remark, no long-phrase reply.
+class UpperBoundRandom : public RandomGenerator {
+ public:
+  void Seed() override {}
+  int Random(int low, int high) override { return high < low ? low : high; }
+};
+
+class FixedClock : public Clock {
+ public:
+  std::string TimeText() override { return "12:00:00"; }
+  std::string DateText() override { return "21.12.2026"; }
+};
+
+QString Q(const char* utf8) { return QString::fromUtf8(utf8); }
+
+// Types text into a widget as key presses and releases carrying their characters (the keyboard layout
+// of the letter decides its key code).
+void TypeInto(QWidget* widget, const QString& text) {
+  for (const QChar c : text) {
+    const int key = c.toUpper().unicode();
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(c));
+    QApplication::sendEvent(widget, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, QString(c));
+    QApplication::sendEvent(widget, &release);
+  }
+}
+std::string U(std::string_view cp1251) { return forms::Cp1251ToUtf8(cp1251); }
+
+// Lets the first passes of the loop run: the one-shot timers of the start, then the pump once more.
+bool WaitForFirstIdle(const TForm1& f) {
+  if (!QTest::qWaitFor([&] { return !f.T3.Enabled() && !f.T12.Enabled(); }, 10000)) return false;
+  QTest::qWait(50);
+  return true;
+}
+
+class ZorvtalkQtTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    forms::ParsedFileCache::Instance().Clear();
+    old_dir_ = std::filesystem::current_path();
+    std::string pattern = (std::filesystem::temp_directory_path() / "zorvtalk_qt_XXXXXX").string();
+    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+    dir_ = pattern;
+    std::filesystem::copy(ZORVANE_ASSETS, dir_, std::filesystem::copy_options::recursive);
+    std::filesystem::current_path(dir_);
+    // Without the start-up shake, so that the window stays where it is shown.
+    std::ifstream in("Config.ini", std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    in.close();
+    std::string config = text.str();
+    const auto at = config.find("Sound effect=Yes");
+    ASSERT_NE(at, std::string::npos);
+    config.replace(at, 16, "Sound effect=No");
+    std::ofstream("Config.ini", std::ios::binary | std::ios::trunc) << config;
+  }
+  void TearDown() override {
+    std::filesystem::current_path(old_dir_);
+    std::filesystem::remove_all(dir_);
+  }
+
+  // Starts the program on the Qt backend and runs body inside its message loop; the loop ends after it.
+  void RunInLoop(const std::function<void(forms::qt::QtBackend&, TForm1&)>& body) {
+    static int argc = 1;
+    static char name[] = "zorvtalk_qt_test";
+    static char* argv[] = {name, nullptr};
+    forms::qt::QtBackend backend(argc, argv);
+    forms::Application app(backend);
+    UpperBoundRandom random;
+    FixedClock clock;
+    TForm1& form1 = CreateZorvtalkWindows(app, Services{random, clock});
+    // A watchdog, so that a failure inside the loop can never keep it running.
+    QTimer::singleShot(60000, [&] {
+      ADD_FAILURE() << "the loop did not end";
+      app.Terminate();
+    });
+    QTimer::singleShot(0, [&] {
+      body(backend, form1);
+      app.Terminate();
+    });
+    app.Run();
+  }
+
+  std::filesystem::path old_dir_;
+  std::filesystem::path dir_;
+};
+
+TEST_F(ZorvtalkQtTest, TheMainWindowShowsItsComponents) {
+  RunInLoop([](forms::qt::QtBackend& backend, TForm1& f) {
+    ASSERT_TRUE(WaitForFirstIdle(f));
+    QWidget* window = backend.WidgetOf(f);
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(window->window()->windowTitle(), Q("Zorvtalk"));
+    struct Button {
+      const forms::SpeedButton& button;
+      const char* text;
+      QRect geometry;
+    };
+    for (const Button& b :
+         {Button{f.Cancel, "<", QRect(426, 5, 27, 22)}, Button{f.EnRus, "E/R", QRect(453, 5, 43, 22)},
+          Button{f.Speak, "Сказать", QRect(496, 5, 86, 22)}}) {
+      auto* tool = qobject_cast<QToolButton*>(backend.WidgetOf(b.button));
+      ASSERT_NE(tool, nullptr) << b.text;
+      EXPECT_EQ(tool->text(), Q(b.text));
+      EXPECT_EQ(tool->geometry(), b.geometry) << b.text;
+      EXPECT_TRUE(tool->isVisible()) << b.text;
+      // Disabled until text is typed; the widget follows the model.
+      EXPECT_FALSE(b.button.Enabled()) << b.text;
+      EXPECT_EQ(tool->isEnabled(), b.button.Enabled()) << b.text;
+    }
+    QWidget* input = backend.WidgetOf(f.Input);
+    ASSERT_NE(input, nullptr);
+    EXPECT_EQ(input->geometry(), QRect(3, 5, 422, 21));
+    EXPECT_NE(qobject_cast<QLineEdit*>(input), nullptr);
+    QWidget* view = backend.WidgetOf(f.RE1);
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->size(), QSize(581, 304));
+    EXPECT_TRUE(view->isVisible());
+    EXPECT_EQ(backend.WidgetOf(f.TabControl1)->size(), QSize(588, 313));
+    EXPECT_EQ(backend.WidgetOf(f.TabControl2)->geometry(), QRect(0, 312, 585, 30));
+    QWidget* status = backend.WidgetOf(f.SB1);
+    ASSERT_NE(status, nullptr);
+    EXPECT_EQ(status->size(), QSize(587, 19));
+    // The hidden machinery shows nothing.
+    const forms::Control* const hidden_controls[] = {&f.RE2, &f.Log, &f.ConfigFile};
+    for (const forms::Control* hidden : hidden_controls) {
+      QWidget* widget = backend.WidgetOf(*hidden);
+      if (widget != nullptr) EXPECT_FALSE(widget->isVisible());
+    }
+    // The auxiliary windows stay hidden.
+    EXPECT_FALSE(backend.WidgetOf(*f.Form2)->isVisible());
+    EXPECT_FALSE(backend.WidgetOf(*f.Form3)->isVisible());
+    EXPECT_FALSE(backend.WidgetOf(*f.Form4)->isVisible());
+  });
+}
+
+TEST_F(ZorvtalkQtTest, ATypedPhraseAndEnterAreAnsweredFromTheBundledKnowledgeBase) {
+  RunInLoop([](forms::qt::QtBackend& backend, TForm1& f) {
+    ASSERT_TRUE(WaitForFirstIdle(f));
+    QWidget* input = backend.WidgetOf(f.Input);
+    ASSERT_NE(input, nullptr);
+    TypeInto(input, Q("загадка"));
+    EXPECT_EQ(U(f.Input.Text()), "загадка");
+    // The pump enables the default button and "Сказать" for the typed text.
+    QTest::qWait(50);
+    EXPECT_TRUE(f.Talk.Enabled());
+    EXPECT_TRUE(backend.WidgetOf(f.Speak)->isEnabled());
+    QTest::keyClick(input, Qt::Key_Return);
+    QTest::qWait(50);
+    const int n = f.RE1.Lines().Count();
+    ASSERT_GE(n, 2);
+    EXPECT_EQ(U(f.RE1.Lines().Strings(n - 2)), "Загадка.");
+    EXPECT_EQ(U(f.RE1.Lines().Strings(n - 1)), "Вот тебе загадка: зимой и летом — одним цветом. Что это?");
+    EXPECT_EQ(U(f.Input.Text()), "");
+    EXPECT_EQ(qobject_cast<QLineEdit*>(input)->text(), QString());
+  });
+}
+
+}  // namespace
+}  // namespace conversation
