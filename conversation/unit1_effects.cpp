@@ -1,14 +1,125 @@
 // TForm1: the load banner, the statistics, the start-up shake and the leaving animation.
+#include <algorithm>
+
+#include "conversation/base_files.h"
+#include "conversation/knowledge_counts.h"
+#include "conversation/redraw.h"
 #include "conversation/unit1.h"
+#include "conversation/unit4.h"
+#include "forms/screen.h"
+#include "forms/text.h"
 
 namespace conversation {
 
-void TForm1::T3Timer() {}
+using namespace forms::literals;
 
-void TForm1::T8Timer() {}
+namespace {
 
-void TForm1::T7Timer() {}
+// Settings row 3 switches the start-up shake off when it reads "NO" in any letter case.
+constexpr int kShakeSwitchRow = 3;
 
-void TForm1::T4Timer() {}
+// The leaving animation leaves on this tick and plays its closing sound from the other.
+constexpr int kLeaveTick = 80;
+constexpr int kClosingSoundTick = 10;
+
+// The reply lists whose lines the statistics count, in the order they are loaded.
+constexpr const char* kReplyLists[] = {kLongPhraseFile,       "Base\\Pause.Dat",      kRepetitionFile,
+                                       kQuestionFallbackFile, kStatementFallbackFile, kCensorReplyFile};
+
+// Runs a one-shot timer's steps and switches the timer off after them, also when one of them fails, so
+// that a failure is reported once by the error handler and not again at every tick.
+template <class Steps>
+void RunOnce(forms::Timer& timer, const Steps& steps) {
+  try {
+    steps();
+  } catch (...) {
+    timer.SetEnabled(false);
+    throw;
+  }
+  timer.SetEnabled(false);
+}
+
+}  // namespace
+
+void TForm1::T3Timer() {
+  RunOnce(T3, [this] {
+    SB1.Panel(0).SetText("Идёт загрузка подождите..."_cp1251);
+    Input.SetReadOnly(true);
+    Speak.SetEnabled(false);
+    RE2.Lines().LoadFromFile(kWordsFile);
+    SB1.Panel(1).SetText(KnowledgeBaseCountsText(CountEntries(RE2.Lines())));
+    Input.SetReadOnly(false);
+    Speak.SetEnabled(true);
+    SB1.Panel(0).SetText("Загрузка окончена"_cp1251);
+  });
+}
+
+void TForm1::T8Timer() {
+  // A list that cannot be loaded leaves the captions as far as they got.
+  RunOnce(T8, [this] {
+    RE2.Lines().LoadFromFile(kWordsFile);
+    const int entries = EntryLineCount(RE2.Lines());
+    N18.SetCaption(N18.Caption() + CaptionCount(entries));
+    int replies = 0;
+    for (const char* list : kReplyLists) {
+      RE2.Lines().LoadFromFile(list);
+      replies += RE2.Lines().Count();
+    }
+    RE2.Lines().LoadFromFile(kWordsFile);
+    replies += CountReplySeparators(RE2.Lines());
+    N19.SetCaption(N19.Caption() + CaptionCount(replies));
+    N20.SetCaption(N20.Caption() + CaptionCount(entries + replies));
+  });
+}
+
+void TForm1::T7Timer() {
+  std::string shake_switch;
+  try {
+    shake_switch = Settings().ReadRow(kShakeSwitchRow);
+  } catch (...) {
+    // A settings list too short for the row: no shake, and no report at every tick.
+    T7.SetEnabled(false);
+    throw;
+  }
+  // T7 stays on: the same test runs again at every tick.
+  if (forms::AnsiUpperCase(shake_switch) == "NO") return;
+
+  forms::Screen().SetCursor(forms::crHourGlass);
+  Random().Seed();
+  MP4.Play();
+  Input.SetReadOnly(true);
+  for (forms::MenuItem* menu : {&N1, &N5, &N11, &N25}) menu->SetEnabled(false);
+  // The window jumps about near the top left corner of the screen without returning to the loop.
+  const int moves = DrawAtLeast(Random(), 1, 250, 125);
+  for (int i = 0; i < moves; ++i) {
+    const int left = DrawAtLeast(Random(), 1, 105, 95);
+    const int top = DrawAtLeast(Random(), 1, 105, 95);
+    SetTop(top);
+    SetLeft(left);
+  }
+  CenterOnDesktop();
+  Input.SetReadOnly(false);
+  for (forms::MenuItem* menu : {&N1, &N5, &N11}) menu->SetEnabled(true);
+  T7.SetEnabled(false);
+  T10.SetEnabled(true);
+  N25.SetEnabled(true);
+  RE1.Lines().Clear();
+  forms::Screen().SetCursor(forms::crDefault);
+}
+
+void TForm1::T4Timer() {
+  // A plain hide: the keyboard's timer and this window's enabled state stay as they are.
+  if (Form4 != nullptr && Form4->Visible()) Form4->Hide();
+  SetTag(Tag() + 1);
+  if (Tag() >= kLeaveTick) {
+    // Off first, so that a failed exit is reported once and the animation does not go on.
+    T4.SetEnabled(false);
+    N4Click();
+  }
+  const forms::Size smallest = forms::Screen().MinimumWindowSize();
+  SetBounds(Left() - 3, Top() - 2, std::max(Width() - 10, smallest.width),
+            std::max(Height() - 8, smallest.height));
+  if (Tag() >= kClosingSoundTick) MP6.Play();
+}
 
 }  // namespace conversation

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -46,6 +47,8 @@ struct IdleCase {
   std::function<std::vector<int>(int tick)> draws;
   int remark_tick;
 };
+
+void PrintTo(const IdleCase& c, std::ostream* os) { *os << c.name; }
 
 class IdleRemarkTest : public RemarksTest, public ::testing::WithParamInterface<IdleCase> {};
 
@@ -161,6 +164,8 @@ struct DelayedCase {
   int index;
   const char* remark;
 };
+
+void PrintTo(const DelayedCase& c, std::ostream* os) { *os << c.name; }
 
 class DelayedRemarkTest : public RemarksTest, public ::testing::WithParamInterface<DelayedCase> {};
 
@@ -280,6 +285,8 @@ struct GreetingCase {
   int index;
   std::vector<std::string> view;
 };
+
+void PrintTo(const GreetingCase& c, std::ostream* os) { *os << c.name; }
 
 class GreetingTest : public RemarksTest, public ::testing::WithParamInterface<GreetingCase> {};
 
