@@ -98,7 +98,43 @@ TEST_F(ProgramStartTest, FirstIdleState) {
   EXPECT_FALSE(f.N24.Checked());
   EXPECT_EQ(f.Engine().ConversationDepth(), 0);
   EXPECT_EQ(f.Engine().LastReply(), "");
+  // "Сказать", "E/R" and Enter wait for text; with an empty view (no greeting drawn) "<" and Ctrl+Z too;
+  // F5 is off.
+  EXPECT_FALSE(f.Speak.Enabled());
+  EXPECT_FALSE(f.EnRus.Enabled());
+  EXPECT_FALSE(f.Talk.Enabled());
+  EXPECT_TRUE(ViewLines().empty());
+  EXPECT_FALSE(f.Cancel.Enabled());
+  EXPECT_FALSE(f.N3.Enabled());
+  EXPECT_FALSE(f.N23.Enabled());
+  EXPECT_TRUE(Panel(0) == "Загрузка окончена" || Panel(0) == "[NONE]") << Panel(0);
+  EXPECT_FALSE(Panel(1).empty());
+  // The log holds its header.
+  ASSERT_EQ(LogLines().size(), 4u);
+  EXPECT_EQ(LogLines()[1], std::string(80, '-'));
+  // The one-shot timers have run.
+  for (const forms::Timer* timer : {&f.T3, &f.T10, &f.T12}) EXPECT_FALSE(timer->Enabled());
   EXPECT_TRUE(ErrorBoxes().empty());
+}
+
+TEST_F(ProgramStartTest, WithoutASettingsFileTheTimedStartRunsNormally) {
+  WriteNoConfig();
+  ASSERT_EQ(StartProgram(), 0);
+  ASSERT_EQ(ErrorBoxes().size(), 1u);
+  Advance(1500);
+  TForm1& f = form1();
+  // Banner, shake (row 3 reads as empty: on), greeting and statistics have run, and no further box.
+  EXPECT_FALSE(Panel(1).empty());
+  EXPECT_FALSE(f.T3.Enabled());
+  EXPECT_FALSE(f.T7.Enabled());
+  EXPECT_FALSE(f.T10.Enabled());
+  EXPECT_FALSE(f.T8.Enabled());
+  EXPECT_NE(U(f.N18.Caption()).find(" ["), std::string::npos) << U(f.N18.Caption());
+  EXPECT_GE(backend.SoundStarts("Sound\\Button1.wav"), 1);
+  EXPECT_EQ(ErrorBoxes().size(), 1u) << ErrorBoxes().back();
+  // Centred again after the shake, in the design colours.
+  EXPECT_EQ(f.Left(), (1280 - f.Width()) / 2);
+  EXPECT_EQ(f.Color(), 12632256);
 }
 
 TEST_F(ProgramStartTest, MissingSettingsFileTimersWaitForTheBoxAndTheStartGoesOn) {
