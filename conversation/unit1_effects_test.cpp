@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "conversation/zorvtalk_test_fixture.h"
+#include "conversation/dialogue_test_support.h"
 #include "forms/peer.h"
 
 namespace conversation::testing {
@@ -49,13 +49,8 @@ std::string Lines(const std::vector<std::string>& lines) {
   return text;
 }
 
-class EffectsTest : public ZorvtalkTest {
+class EffectsTest : public DialogueWindowTest {
  protected:
-  void Say(std::string_view utf8) {
-    Type(utf8);
-    Advance(1);  // the pump enables Enter once the input line holds text
-    PressEnter();
-  }
   std::string Caption(const forms::MenuItem& item) const { return U(item.Caption()); }
   // How many draws were made over low..high.
   int DrawsOver(int low, int high) const {
@@ -339,14 +334,6 @@ class LeavingTest : public EffectsTest {
     EXPECT_EQ(f.Width(), std::max(width0_ - 10 * tick, 112));
     EXPECT_EQ(f.Height(), std::max(height0_ - 8 * tick, 27));
   }
-  std::vector<std::string> ExpectedBlock(const std::vector<std::string>& log) {
-    std::vector<std::string> block{""};
-    block.insert(block.end(), log.begin(), log.end());
-    block.push_back("");
-    block.push_back("Конец диалога:           Дата - 21.12.2026   |   Время - 12:34:56");
-    block.push_back(std::string(53, '='));
-    return block;
-  }
   int left0_ = 0, top0_ = 0, width0_ = 0, height0_ = 0;
 };
 
@@ -371,7 +358,7 @@ TEST_F(LeavingTest, ShrinksWithTheClosingSoundFromTickTenAndLeavesOnTickEighty) 
   Advance(1);
   EXPECT_TRUE(app->Terminated());
   EXPECT_FALSE(f.T4.Enabled());
-  EXPECT_EQ(FileLines("Base\\Log.Bralto"), ExpectedBlock(log));
+  EXPECT_EQ(FileLines("Base\\Log.Bralto"), ExitBlock(log, "21.12.2026", "12:34:56"));
 }
 
 TEST_F(LeavingTest, ClosingSoundStartsAgainOnceItHasEnded) {
@@ -409,7 +396,7 @@ TEST_F(LeavingTest, ReplyWithoutTheMarkerStopsItAndALaterMarkerLeavesAfterTheRes
   const std::vector<std::string> log = LogLines();
   Advance(1);
   EXPECT_TRUE(app->Terminated());
-  EXPECT_EQ(FileLines("Base\\Log.Bralto"), ExpectedBlock(log));
+  EXPECT_EQ(FileLines("Base\\Log.Bralto"), ExitBlock(log, "21.12.2026", "12:34:56"));
 }
 
 TEST_F(LeavingTest, FailedExitIsReportedOnceAndTheWindowStaysAsItWas) {

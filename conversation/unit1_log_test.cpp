@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "conversation/zorvtalk_test_fixture.h"
+#include "conversation/dialogue_test_support.h"
 
 namespace conversation::testing {
 namespace {
@@ -18,28 +18,13 @@ std::string HeaderLine(const std::string& date, const std::string& time) {
   return "Начало диалога:           Дата - " + date + "   |   Время - " + time;
 }
 
-std::string FooterLine(const std::string& date, const std::string& time) {
-  return "Конец диалога:           Дата - " + date + "   |   Время - " + time;
-}
-
 std::vector<std::string> Joined(std::vector<std::string> a, const std::vector<std::string>& b) {
   a.insert(a.end(), b.begin(), b.end());
   return a;
 }
 
-class DialogueLogTest : public ZorvtalkTest {
+class DialogueLogTest : public DialogueWindowTest {
  protected:
-  // Says a phrase; the draws left unscripted give the last reply of an entry and no delayed remark.
-  void Say(std::string_view utf8) {
-    Type(utf8);
-    Advance(1);  // the pump enables Enter once the input line holds text
-    PressEnter();
-  }
-  // The block the exit appends after a run whose log holds these lines, with the exit's date and time.
-  static std::vector<std::string> Block(const std::vector<std::string>& log, const std::string& date,
-                                        const std::string& time) {
-    return Joined(Joined({""}, log), {"", FooterLine(date, time), kEquals});
-  }
   bool Exit() { return Choose(form1().N4); }
 };
 
@@ -83,7 +68,7 @@ TEST_F(DialogueLogTest, FirstExitWithoutLogFileWritesOneBlock) {
   EXPECT_TRUE(Exit());
   EXPECT_TRUE(app->Terminated());
   const std::vector<std::string> file = FileLines("Base\\Log.Bralto");
-  EXPECT_EQ(file, Block(log, "01.01.2027", "0:00:03"));
+  EXPECT_EQ(file, ExitBlock(log, "01.01.2027", "0:00:03"));
   ASSERT_GE(file.size(), 3u);
   EXPECT_EQ(file[0], "");
   EXPECT_EQ(file[1], "");
@@ -101,7 +86,7 @@ TEST_F(DialogueLogTest, ExitAppendsToTheFileWithTwoEmptyLinesBetweenBlocks) {
   const std::vector<std::string> log = LogLines();
   EXPECT_TRUE(Exit());
   const std::vector<std::string> file = FileLines("Base\\Log.Bralto");
-  EXPECT_EQ(file, Joined(old, Block(log, "21.12.2026", "12:34:56")));
+  EXPECT_EQ(file, Joined(old, ExitBlock(log, "21.12.2026", "12:34:56")));
   EXPECT_EQ(file[old.size() - 1], kEquals);
   EXPECT_EQ(file[old.size()], "");
   EXPECT_EQ(file[old.size() + 1], "");
@@ -128,7 +113,7 @@ TEST_F(DialogueLogTest, ExitAfterNewDialogueHoldsOnlyTheNewDialogue) {
   ASSERT_EQ(log.size(), 2u);
   EXPECT_TRUE(Exit());
   const std::vector<std::string> file = FileLines("Base\\Log.Bralto");
-  EXPECT_EQ(file, Block(log, "21.12.2026", "12:34:56"));
+  EXPECT_EQ(file, ExitBlock(log, "21.12.2026", "12:34:56"));
   EXPECT_EQ(file[1].rfind("[12:34:56] USER:     ", 0), 0u);
 }
 
@@ -196,7 +181,7 @@ TEST_P(CloseBoxTest, LeavesTheLogFileUnchanged) {
   EXPECT_TRUE(CloseByWindowSystem(form1()));
   EXPECT_TRUE(app->Terminated());
   EXPECT_EQ(FileExists("Base\\Log.Bralto"), file_exists);
-  if (file_exists) EXPECT_EQ(FileBytes("Base\\Log.Bralto"), bytes);
+  EXPECT_EQ(FileBytes("Base\\Log.Bralto"), file_exists ? bytes : "");
 }
 
 INSTANTIATE_TEST_SUITE_P(LogFile, CloseBoxTest, ::testing::Bool());
@@ -216,7 +201,7 @@ TEST_F(DialogueLogTest, FailedExitKeepsTheWindowOpenAndTheLog) {
   std::filesystem::remove(dir_ / "Base" / "Log.Bralto");
   EXPECT_TRUE(Exit());
   EXPECT_TRUE(app->Terminated());
-  EXPECT_EQ(FileLines("Base\\Log.Bralto"), Block(log, "21.12.2026", "12:34:56"));
+  EXPECT_EQ(FileLines("Base\\Log.Bralto"), ExitBlock(log, "21.12.2026", "12:34:56"));
 }
 
 }  // namespace

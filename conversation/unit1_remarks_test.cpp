@@ -7,14 +7,14 @@
 #include <string>
 #include <vector>
 
-#include "conversation/zorvtalk_test_fixture.h"
+#include "conversation/dialogue_test_support.h"
 
 namespace conversation::testing {
 namespace {
 
 constexpr char kCpuSound[] = "Sound\\CpuSound.wav";
 
-class RemarksTest : public ZorvtalkTest {
+class RemarksTest : public DialogueWindowTest {
  protected:
   // Says a phrase of the knowledge base. Its reply takes two draws (the long-phrase draw and the reply's,
   // both scripted as 1), then the draw over 1..3 that arms the delayed remark when it gives 1.
@@ -22,9 +22,7 @@ class RemarksTest : public ZorvtalkTest {
     random.Queue(1);
     random.Queue(1);
     random.Expect(1, 3, arm_remark ? 1 : 2);
-    Type(utf8);
-    Advance(1);  // the pump enables Enter once the input line holds text
-    PressEnter();
+    DialogueWindowTest::Say(utf8);
   }
   // The idle timer's threshold draw at a tick that shows no remark, for draws queued after it.
   void QueueQuietIdleTick() { random.Expect(1, 90, 90); }
