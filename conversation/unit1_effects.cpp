@@ -5,6 +5,8 @@
 #include "conversation/knowledge_counts.h"
 #include "conversation/redraw.h"
 #include "conversation/unit1.h"
+#include "conversation/unit2.h"
+#include "conversation/unit3.h"
 #include "conversation/unit4.h"
 #include "forms/screen.h"
 #include "forms/text.h"
@@ -37,6 +39,17 @@ void RunOnce(forms::Timer& timer, const Steps& steps) {
     throw;
   }
   timer.SetEnabled(false);
+}
+
+// The animation hides the keyboard without its closing steps, which would leave this window disabled
+// with no other window to enable it again once the exit has failed and the program goes on. The
+// keyboard's closing steps give it back, as closing the keyboard would have done.
+void RestoreAfterHiddenKeyboard(TForm1& form) {
+  if (form.Enabled() || form.Form4 == nullptr || form.Form4->Visible()) return;
+  if ((form.Form2 != nullptr && form.Form2->Visible()) || (form.Form3 != nullptr && form.Form3->Visible())) {
+    return;
+  }
+  form.CloseAuxiliaryWindow(*form.Form4);
 }
 
 }  // namespace
@@ -84,7 +97,7 @@ void TForm1::T7Timer() {
   // T7 stays on: the same test runs again at every tick.
   if (forms::AnsiUpperCase(shake_switch) == "NO") return;
 
-  forms::Screen().SetCursor(forms::crHourGlass);
+  SetBusyPointer();
   Random().Seed();
   MP4.Play();
   Input.SetReadOnly(true);
@@ -104,7 +117,7 @@ void TForm1::T7Timer() {
   T10.SetEnabled(true);
   N25.SetEnabled(true);
   RE1.Lines().Clear();
-  forms::Screen().SetCursor(forms::crDefault);
+  SetNormalPointer();
 }
 
 void TForm1::T4Timer() {
@@ -114,7 +127,12 @@ void TForm1::T4Timer() {
   if (Tag() >= kLeaveTick) {
     // Off first, so that a failed exit is reported once and the animation does not go on.
     T4.SetEnabled(false);
-    N4Click();
+    try {
+      N4Click();
+    } catch (...) {
+      RestoreAfterHiddenKeyboard(*this);
+      throw;
+    }
   }
   const forms::Size smallest = forms::Screen().MinimumWindowSize();
   SetBounds(Left() - 3, Top() - 2, std::max(Width() - 10, smallest.width),

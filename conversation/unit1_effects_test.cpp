@@ -432,5 +432,24 @@ TEST_F(LeavingTest, HidesTheOnScreenKeyboardWithAPlainHide) {
   EXPECT_TRUE(app->Terminated());
 }
 
+TEST_F(LeavingTest, FailedExitAfterTheKeyboardWasHiddenGivesTheMainWindowBack) {
+  TForm1& f = form1();
+  std::filesystem::create_directory(dir_ / "Base" / "Log.Bralto");
+  Say("прощай");
+  f.OpenAuxiliaryWindow(form4());
+  form4().T1.SetEnabled(true);
+  Advance(79);
+  EXPECT_FALSE(f.Enabled());
+  EXPECT_FALSE(f.T1.Enabled());
+  Advance(1);
+  EXPECT_FALSE(app->Terminated());
+  EXPECT_FALSE(form4().Visible());
+  // As after the keyboard's own closing: this window enabled, the pump on again in Cpu\User mode.
+  EXPECT_TRUE(f.Enabled());
+  EXPECT_TRUE(f.T1.Enabled());
+  Say("привет");
+  EXPECT_EQ(ViewLines().size(), 4u);
+}
+
 }  // namespace
 }  // namespace conversation::testing
