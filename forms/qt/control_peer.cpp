@@ -1,6 +1,8 @@
 // What every control's widget shares.
 #include "forms/qt/control_peer.h"
 
+#include <QAbstractScrollArea>
+#include <QLineEdit>
 #include <algorithm>
 
 #include "forms/application.h"
@@ -93,11 +95,7 @@ void ControlPeer::Changed(Property property) {
       widget_->setToolTip(control_->ShowHint() ? ToQString(control_->Hint()) : QString());
       break;
     case Property::kCursor:
-      if (control_->Cursor() == crDefault) {
-        widget_->unsetCursor();
-      } else {
-        widget_->setCursor(ToCursorShape(control_->Cursor()));
-      }
+      ApplyCursor();
       break;
     case Property::kColor:
       ApplyColors();
@@ -111,6 +109,22 @@ void ControlPeer::Changed(Property property) {
   }
   Update(property);
   syncing_ = false;
+}
+
+void ControlPeer::ApplyCursor() {
+  // A control's own pointer, not its parent's: crDefault is the arrow, and the I-beam over text.
+  const bool own = control_->Cursor() != crDefault;
+  const Qt::CursorShape shape = own ? ToCursorShape(control_->Cursor()) : Qt::ArrowCursor;
+  widget_->setCursor(shape);
+  if (auto* area = qobject_cast<QAbstractScrollArea*>(widget_.data())) {
+    area->viewport()->setCursor(own ? shape : Qt::IBeamCursor);
+  }
+  QWidget* focus = FocusTarget();
+  if (focus != nullptr && focus != widget_ && qobject_cast<QLineEdit*>(focus) != nullptr) {
+    focus->setCursor(own ? shape : Qt::IBeamCursor);
+  } else if (auto* line = qobject_cast<QLineEdit*>(widget_.data())) {
+    line->setCursor(own ? shape : Qt::IBeamCursor);
+  }
 }
 
 void ControlPeer::Destroyed() {

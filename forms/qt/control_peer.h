@@ -52,6 +52,8 @@ class ControlPeer : public Peer {
   virtual void Update(Property /*property*/) {}
   // Applies the control's colour and font colour (default: a filled background).
   virtual void ApplyColors();
+  // Applies the control's mouse pointer.
+  void ApplyCursor();
   // Runs a user action under the application's error handler.
   void RunUserAction(const std::function<void()>& action);
   // Sets widget colours: the background role filled with the control's colour, the text roles in the

@@ -128,6 +128,10 @@ TEST_F(QtBackendTest, WidgetsShowTheControlsTexts) {
   EXPECT_EQ(Widget<QComboBox>(form->Combo)->count(), 2);
   EXPECT_EQ(backend.WidgetOf(form->View)->toolTip(), QString::fromUtf8("Поле для отображения диалога"));
   EXPECT_EQ(backend.WidgetOf(form->Speak)->cursor().shape(), Qt::PointingHandCursor);
+  EXPECT_EQ(qobject_cast<QTextEdit*>(backend.WidgetOf(form->View))->viewport()->cursor().shape(),
+            Qt::ForbiddenCursor);
+  EXPECT_EQ(backend.WidgetOf(form->Input)->cursor().shape(), Qt::IBeamCursor);
+  EXPECT_EQ(backend.WidgetOf(form->Push)->cursor().shape(), Qt::ArrowCursor);
   auto* bar = static_cast<StatusBarPeer*>(backend.PeerOf(form->SB1));
   EXPECT_EQ(bar->PanelLabel(2)->text(), QString::fromUtf8("Режим Cpu\\User"));
   EXPECT_EQ(bar->PanelLabel(1)->geometry().left(), 130);
