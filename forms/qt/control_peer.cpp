@@ -78,6 +78,12 @@ void ControlPeer::ApplyBounds() {
   }
 }
 
+bool ControlPeer::DeferWhileHidden() {
+  if (control_ == nullptr || control_->Visible()) return false;
+  content_stale_ = true;
+  return true;
+}
+
 void ControlPeer::Changed(Property property) {
   if (control_ == nullptr || widget_ == nullptr) return;
   syncing_ = true;
@@ -87,6 +93,10 @@ void ControlPeer::Changed(Property property) {
       break;
     case Property::kVisible:
       widget_->setVisible(control_->Visible());
+      if (control_->Visible() && content_stale_) {
+        content_stale_ = false;
+        Update(Property::kItems);
+      }
       break;
     case Property::kEnabled:
       widget_->setEnabled(control_->Enabled());

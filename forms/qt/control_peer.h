@@ -59,12 +59,19 @@ class ControlPeer : public Peer {
   // Sets widget colours: the background role filled with the control's colour, the text roles in the
   // font colour.
   void SetPaletteColors(QWidget* widget, bool fill, QPalette::ColorRole background);
+  // True, and the content marked out of date, while the control is hidden. The windows pass whole files
+  // through hidden line lists (a knowledge base of thousands of lines, many times a reply); laying them
+  // out for nobody would cost most of the program's time. Line peers skip their content updates then, and
+  // the content is rebuilt (as a kItems update) when the control is shown.
+  bool DeferWhileHidden();
 
   QtBackend& backend_;
   Control* control_;
   QPointer<QWidget> widget_;
   // True while the peer itself changes the widget, so that the widget's signals are not taken for input.
   bool syncing_ = false;
+  // The widget's content lags behind the hidden control's lines.
+  bool content_stale_ = false;
 };
 
 // Makes the peer for a control of any kind but a form.

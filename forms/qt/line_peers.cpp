@@ -44,7 +44,7 @@ void MemoPeer::Update(Property property) {
 
 void MemoPeer::LineAdded(int index) {
   Memo* memo = Model();
-  if (memo == nullptr || text_ == nullptr) return;
+  if (memo == nullptr || text_ == nullptr || DeferWhileHidden()) return;
   if (index != memo->Lines().Count() - 1) {
     Refill(index);
     return;
@@ -56,7 +56,7 @@ void MemoPeer::LineAdded(int index) {
 
 void MemoPeer::Refill(int /*from*/) {
   Memo* memo = Model();
-  if (memo == nullptr || text_ == nullptr) return;
+  if (memo == nullptr || text_ == nullptr || DeferWhileHidden()) return;
   QStringList lines;
   for (const std::string& line : memo->Lines().Lines()) lines << ToQString(line);
   syncing_ = true;
@@ -80,6 +80,7 @@ QWidget* ListBoxPeer::Create(QWidget* parent) {
 void ListBoxPeer::Update(Property property) {
   ListBox* box = Model();
   if (property == Property::kItems) {
+    if (DeferWhileHidden()) return;
     list_->clear();
     for (const std::string& line : box->Items().Lines()) list_->addItem(ToQString(line));
     list_->setCurrentRow(box->ItemIndex());
@@ -89,14 +90,14 @@ void ListBoxPeer::Update(Property property) {
 }
 
 void ListBoxPeer::LineAdded(int index) {
-  if (Model() == nullptr || list_ == nullptr) return;
+  if (Model() == nullptr || list_ == nullptr || DeferWhileHidden()) return;
   syncing_ = true;
   list_->insertItem(index, ToQString(Model()->Items().Line(index)));
   syncing_ = false;
 }
 
 void ListBoxPeer::LineDeleted(int index) {
-  if (Model() == nullptr || list_ == nullptr) return;
+  if (Model() == nullptr || list_ == nullptr || DeferWhileHidden()) return;
   syncing_ = true;
   delete list_->takeItem(index);
   list_->setCurrentRow(Model()->ItemIndex());
@@ -114,7 +115,7 @@ QWidget* ValueListPeer::Create(QWidget* parent) {
 }
 
 void ValueListPeer::Update(Property property) {
-  if (property != Property::kItems || control_ == nullptr) return;
+  if (property != Property::kItems || control_ == nullptr || DeferWhileHidden()) return;
   const auto& lines = static_cast<ValueListEditor*>(control_)->Strings().Lines();
   table_->setRowCount(static_cast<int>(lines.size()));
   for (int row = 0; row < static_cast<int>(lines.size()); ++row) {

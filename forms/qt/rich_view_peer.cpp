@@ -93,7 +93,7 @@ void RichViewPeer::Append(int index) {
 
 void RichViewPeer::Rebuild() {
   RichEdit* view = Model();
-  if (view == nullptr || text_ == nullptr) return;
+  if (view == nullptr || text_ == nullptr || DeferWhileHidden()) return;
   syncing_ = true;
   text_->document()->clear();
   shown_ = 0;
@@ -104,7 +104,7 @@ void RichViewPeer::Rebuild() {
 
 void RichViewPeer::LineAdded(int index) {
   RichEdit* view = Model();
-  if (view == nullptr || text_ == nullptr) return;
+  if (view == nullptr || text_ == nullptr || DeferWhileHidden()) return;
   if (index != shown_ || view->Lines().Count() != shown_ + 1) {
     Rebuild();
     return;
@@ -117,7 +117,7 @@ void RichViewPeer::LineAdded(int index) {
 
 void RichViewPeer::LineDeleted(int index) {
   RichEdit* view = Model();
-  if (view == nullptr || text_ == nullptr) return;
+  if (view == nullptr || text_ == nullptr || DeferWhileHidden()) return;
   if (index < 0 || index >= shown_ || view->Lines().Count() != shown_ - 1) {
     Rebuild();
     return;

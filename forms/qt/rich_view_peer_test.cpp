@@ -64,6 +64,21 @@ TEST_F(RichViewPeerTest, EachLineIsOneCentredParagraphInItsOwnColourAndFont) {
   EXPECT_GT(first.naturalTextRect().left(), 50);
 }
 
+// Hidden views carry whole files through the program; their widgets are filled only when shown.
+TEST_F(RichViewPeerTest, AHiddenViewIsFilledOnlyWhenShown) {
+  form->View.SetVisible(false);
+  AddLine("one", clRed, "MS Sans Serif", 8, {});
+  AddLine("two", clBlue, "MS Sans Serif", 8, {});
+  form->View.Lines().Delete(0);
+  EXPECT_TRUE(text->document()->isEmpty());
+  form->View.SetVisible(true);
+  ASSERT_EQ(text->document()->blockCount(), 1);
+  EXPECT_EQ(Block(0).text(), "two");
+  EXPECT_EQ(FormatOf(0).foreground().color(), QColor(0, 0, 255));
+  AddLine("three", clGreen, "MS Sans Serif", 8, {});
+  EXPECT_EQ(Block(1).text(), "three");
+}
+
 TEST_F(RichViewPeerTest, ALongLineIsNotWrappedAndTheViewScrollsSideways) {
   EXPECT_EQ(text->lineWrapMode(), QTextEdit::NoWrap);
   EXPECT_FALSE(text->horizontalScrollBar()->isVisible());
