@@ -159,7 +159,9 @@ TEST_F(ZorvtalkQtTest, TheMainWindowShowsItsComponents) {
     const forms::Control* const hidden_controls[] = {&f.RE2, &f.Log, &f.ConfigFile};
     for (const forms::Control* hidden : hidden_controls) {
       QWidget* widget = backend.WidgetOf(*hidden);
-      if (widget != nullptr) EXPECT_FALSE(widget->isVisible());
+      if (widget != nullptr) {
+        EXPECT_FALSE(widget->isVisible());
+      }
     }
     // The auxiliary windows stay hidden.
     EXPECT_FALSE(backend.WidgetOf(*f.Form2)->isVisible());
