@@ -8,8 +8,9 @@
 // auxiliary windows), unit1_log.cpp (dialogue log, exit, new dialogue, undo), unit1_remarks.cpp (idle and
 // delayed remarks, greeting), unit1_effects.cpp (load banner, statistics, start-up shake, leaving
 // animation), unit1_input.cpp (pump, reserved-character guard, change handler, layout conversion),
-// unit1_completion.cpp (word completion), and the appearance, exchange-mode and other menu handlers in
-// files of their own as they are built.
+// unit1_completion.cpp (word completion), unit1_appearance.cpp (colours, fonts, defaults, full screen,
+// repeat option), unit1_exchange.cpp (dialogue modes and the exchange-file poll), unit1_keyboard.cpp and
+// unit1_about.cpp (opening the on-screen keyboard and the about box).
 #pragma once
 
 #include <memory>

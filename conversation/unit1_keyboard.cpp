@@ -1,10 +1,8 @@
-// TForm1: the on-screen keyboard and the about box.
+// TForm1: opening the on-screen keyboard.
 #include "conversation/unit1.h"
 
 namespace conversation {
 
 void TForm1::N22Click() {}
-
-void TForm1::N12Click() {}
 
 }  // namespace conversation
