@@ -1,5 +1,8 @@
-// TForm3: the design of the about box, its picture and its closing steps.
+// TForm3: the design of the about box, its picture, the history text and its folding, and its closing
+// steps.
 #include "conversation/unit3.h"
+
+#include <string>
 
 #include "conversation/unit1.h"
 #include "forms/text.h"
@@ -7,6 +10,21 @@
 namespace conversation {
 
 using namespace forms::literals;
+
+namespace {
+
+// What the classic dialog frame adds to the client height: a 3-pixel frame above and below and a
+// 19-pixel caption. The two design heights are meant for it.
+constexpr int kClassicFrameHeight = 3 + 19 + 3;
+
+// The credits: one text whose items are parted by runs of blanks wider than the label, so that the word
+// wrap puts every item on a line of its own.
+std::string Credits() {
+  const std::string gap(64, ' ');
+  return "Zorvtalk"_cp1251 + gap + "C++20, Qt 6"_cp1251 + gap + "Команда Zorvane"_cp1251;
+}
+
+}  // namespace
 
 TForm3::TForm3(forms::Application& app, TForm1& form1) : Form(app), form1_(form1) {
   SetCaption("О программе"_cp1251);
@@ -18,7 +36,7 @@ TForm3::TForm3(forms::Application& app, TForm1& form1) : Form(app), form1_(form1
   SetFont(forms::Font{"MS Sans Serif", 8, {}, forms::clWindowText, forms::DEFAULT_CHARSET});
   // 377 wide inside the frame; collapsed, the outer height shows the upper panel alone.
   SetClientWidth(377);
-  SetHeight(179);
+  Collapse();
 
   TabControl1.SetBounds(0, 0, 377, 153);
   Label2.SetBounds(8, 8, 120, 14);
@@ -33,8 +51,7 @@ TForm3::TForm3(forms::Application& app, TForm1& form1) : Form(app), form1_(form1
   Label3.SetCaption("Email: zorvane@example.org"_cp1251);
   Label1.SetBounds(192, 8, 177, 64);
   Label1.SetWordWrap(true);
-  Label1.SetCaption(
-      "Zorvtalk                      программа-собеседник                      C++20, Qt 6"_cp1251);
+  Label1.SetCaption(Credits());
   Button1.SetBounds(188, 88, 185, 25);
   Button1.SetCaption("История"_cp1251);
   Button1.SetCursor(forms::crHandPoint);
@@ -63,8 +80,33 @@ TForm3::TForm3(forms::Application& app, TForm1& form1) : Form(app), form1_(form1
 
 void TForm3::FormCreate() { Inform.Picture().LoadFromFile(kAboutPictureFile); }
 
-void TForm3::Button1Click() {}
+void TForm3::Button1Click() {
+  // A missing or unreadable file ends the click here: the memo and the height stay as they were.
+  Memo1.Lines().LoadFromFile(kHistoryFile);
+  // The state is told by the height: one pixel taller, then the collapsed height plus one becomes the
+  // expanded one and the expanded height plus one the collapsed one.
+  const int collapsed = CollapsedHeight();
+  const int expanded = ExpandedHeight();
+  SetHeight(Height() + 1);
+  if (Height() == collapsed + 1) {
+    SetHeight(expanded);
+  } else if (Height() == expanded + 1) {
+    SetHeight(collapsed);
+  }
+}
 
 void TForm3::Button2Click() { form1_.CloseAuxiliaryWindow(*this); }
+
+int TForm3::CollapsedHeight() const {
+  const forms::FrameExtents f = Frame();
+  return kAboutCollapsedHeight - kClassicFrameHeight + f.top + f.bottom;
+}
+
+int TForm3::ExpandedHeight() const {
+  const forms::FrameExtents f = Frame();
+  return kAboutExpandedHeight - kClassicFrameHeight + f.top + f.bottom;
+}
+
+void TForm3::Collapse() { SetHeight(CollapsedHeight()); }
 
 }  // namespace conversation

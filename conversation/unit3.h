@@ -1,6 +1,7 @@
 // Zorvtalk's about box, TForm3 (window "О программе"): the credits and a picture, loaded when the window
-// is built at start, and on request the history text of ReadMe.Txt. It is built hidden and opened and
-// closed by the main window's auxiliary-window pattern.
+// is built at start, and on request the history text of ReadMe.Txt, shown in a lower panel that the
+// window folds open and shut. It is built hidden and opened and closed by the main window's
+// auxiliary-window pattern; every opening shows it collapsed.
 #pragma once
 
 #include "forms/button.h"
@@ -16,6 +17,12 @@ class TForm1;
 
 // The picture the about box loads as it is built.
 inline constexpr char kAboutPictureFile[] = "Images\\Foto.bmp";
+// The history text "История" loads at every click.
+inline constexpr char kHistoryFile[] = "ReadMe.Txt";
+// Outer heights of the collapsed (upper panel alone) and expanded (both panels) window, for the classic
+// dialog frame; with other frame metrics the client area stays the same (CollapsedHeight, ExpandedHeight).
+inline constexpr int kAboutCollapsedHeight = 179;
+inline constexpr int kAboutExpandedHeight = 327;
 
 class TForm3 : public forms::Form {
  public:
@@ -33,10 +40,16 @@ class TForm3 : public forms::Form {
 
   // Loads the picture.
   void FormCreate();
-  // "История".
+  // "История": loads ReadMe.Txt into Memo1, then folds the window open or shut.
   void Button1Click();
   // "Закрыть": closes the about box; also what a close by the window system does.
   void Button2Click();
+
+  // The outer heights of the two states with this window's frame (179 and 327 with the classic frame).
+  int CollapsedHeight() const;
+  int ExpandedHeight() const;
+  // Sets the collapsed height (the opener and the restore command do).
+  void Collapse();
 
  private:
   TForm1& form1_;
