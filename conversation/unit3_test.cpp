@@ -229,6 +229,31 @@ TEST_F(AboutBoxTest, CloseAndTheWindowSystemsCloseRestoreTheMainWindow) {
   }
 }
 
+// A window system whose frames are taller than the classic ones.
+class TallFrameBackend : public forms::HeadlessBackend {
+ public:
+  forms::FrameExtents FrameExtentsFor(const forms::Form&) const override { return {5, 5 + 30, 5, 8}; }
+};
+
+TEST_F(AboutBoxTest, OtherFrameMetricsKeepTheClientAreaOfBothStates) {
+  ASSERT_EQ(StartProgram(), 0);
+  const int collapsed_client = form3().ClientHeight();
+  const int expanded_client = collapsed_client + (327 - 179);
+  TallFrameBackend tall;
+  forms::Application other(tall);
+  TForm3& a = other.CreateForm<TForm3>(form1());
+  EXPECT_EQ(a.ClientWidth(), 377);
+  EXPECT_EQ(a.ClientHeight(), collapsed_client);
+  EXPECT_EQ(a.Height(), collapsed_client + 5 + 30 + 8);
+  a.Button1Click();
+  EXPECT_EQ(a.ClientHeight(), expanded_client);
+  a.Button1Click();
+  EXPECT_EQ(a.ClientHeight(), collapsed_client);
+  a.SetHeight(a.ExpandedHeight());
+  a.Collapse();
+  EXPECT_EQ(a.ClientHeight(), collapsed_client);
+}
+
 TEST_F(AboutBoxTest, TheBoxTakesNoClicksWhileHidden) {
   ASSERT_EQ(StartAndSettle(), 0);
   EXPECT_FALSE(ClickHistory());
