@@ -1,12 +1,19 @@
-// TForm2: the design of the exchange-file dialog and its closing steps.
+// TForm2: the design of the exchange-file dialog and the handlers of its buttons and fields.
 #include "conversation/unit2.h"
 
+#include "conversation/settings_file.h"
 #include "conversation/unit1.h"
 #include "forms/text.h"
 
 namespace conversation {
 
 using namespace forms::literals;
+
+namespace {
+
+constexpr int kMillisecondsPerSecond = 1000;
+
+}  // namespace
 
 TForm2::TForm2(forms::Application& app, TForm1& form1) : Form(app), form1_(form1) {
   SetCaption("Редактор"_cp1251);
@@ -60,16 +67,26 @@ TForm2::TForm2(forms::Application& app, TForm1& form1) : Form(app), form1_(form1
   };
 }
 
-void TForm2::Button1Click() { form1_.CloseAuxiliaryWindow(*this); }
+void TForm2::Button1Click() {
+  SettingsFile& settings = form1_.Settings();
+  settings.WriteKey(kExchangePathKey, Edit1.Text());
+  // A failed save ends the handler here: the interval stays as typed and the dialog stays open.
+  settings.Save();
+  // The field held seconds as typed; from now on it holds the poll's milliseconds. The number is held
+  // within the bounds before and after the product, so an empty field or one below 1 gives 1000 and no
+  // large number overflows.
+  SpinEdit1.SetValue(SpinEdit1.CheckValue(SpinEdit1.Value()) * kMillisecondsPerSecond);
+  form1_.CloseAuxiliaryWindow(*this);
+}
 
 void TForm2::Button2Click() { form1_.CloseAuxiliaryWindow(*this); }
 
-void TForm2::RB1Click() {}
+void TForm2::RB1Click() { SpinEdit1.SetEnabled(false); }
 
-void TForm2::RB2Click() {}
+void TForm2::RB2Click() { SpinEdit1.SetEnabled(true); }
 
-void TForm2::Edit1Change() {}
+void TForm2::Edit1Change() { form1_.N13.SetChecked(false); }
 
-void TForm2::SpinEdit1Change() {}
+void TForm2::SpinEdit1Change() { form1_.N13.SetChecked(false); }
 
 }  // namespace conversation

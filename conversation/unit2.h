@@ -1,8 +1,12 @@
 // Zorvtalk's exchange-file dialog, TForm2 (window "Редактор"): the path of the exchange file of the
 // Cpu\Cpu mode, and whether a phrase is read from it when Enter is pressed or at a fixed interval. It is
 // built hidden at start and opened and closed by the main window's auxiliary-window pattern; the main
-// window reads its fields afresh at every use.
+// window reads its fields afresh at every use. "Хорошо" stores the path under the settings key Adres and
+// turns the typed seconds into the poll's milliseconds; every change of a field takes the check mark off
+// the main window's "restore the defaults" item.
 #pragma once
+
+#include <string>
 
 #include "forms/button.h"
 #include "forms/check_box.h"
@@ -18,6 +22,8 @@ class TForm1;
 
 // The exchange path at start, as the dialog's path field holds it.
 inline constexpr char kStartExchangePath[] = "D:\\Txt.Dat";
+// The settings key under which "Хорошо" stores the path.
+inline constexpr char kExchangePathKey[] = "Adres";
 
 class TForm2 : public forms::Form {
  public:
@@ -33,13 +39,21 @@ class TForm2 : public forms::Form {
   forms::Button Button1{this};
   forms::Button Button2{this};
 
-  // "Хорошо": closes the dialog.
+  // The last failure to read the exchange file that the main window's poll has reported (its message),
+  // so that it is not reported again at every tick; empty once a read succeeds.
+  std::string ReportedReadFailure;
+
+  // "Хорошо": writes the path under Adres, saves the settings, converts the interval, closes.
   void Button1Click();
   // "Отмена": closes the dialog; also what a close by the window system does.
   void Button2Click();
+  // Enter reading: disables the interval field.
   void RB1Click();
+  // Timer reading: enables the interval field.
   void RB2Click();
+  // A change of the path: takes the check mark off TForm1.N13.
   void Edit1Change();
+  // A change of the interval: takes the check mark off TForm1.N13.
   void SpinEdit1Change();
 
  private:

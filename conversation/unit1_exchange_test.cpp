@@ -1,0 +1,514 @@
+// The dialogue modes and the exchange file: the two mode switches, the poll T6 in Enter and timer
+// reading, its failures, the opening of the exchange-file dialog, and two programs talking through one
+// file.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "conversation/dialogue_test_support.h"
+
+namespace conversation::testing {
+namespace {
+
+using Lines = std::vector<std::string>;
+
+constexpr forms::Color kServiceColor = 8421376;  // red 0, green 128, blue 128
+const char kCpuCpuLine[] = "Сервис:   // Режим диалога Cpu\\Cpu.";
+const char kCpuUserLine[] = "Сервис:   // Режим диалога Cpu\\User.";
+
+class ExchangeTest : public DialogueWindowTest {
+ protected:
+  // The absolute path of the test's exchange file.
+  std::string ExchangePath() const { return (dir_ / "Txt.Dat").string(); }
+  // Starts, points the dialog's path field at the test's exchange file and enters Cpu\Cpu mode.
+  void StartInCpuCpu(bool timer_reading) {
+    ASSERT_EQ(StartAndSettle(), 0);
+    form2().Edit1.SetText(ExchangePath());
+    if (timer_reading) form2().RB2.SetChecked(true);
+    ASSERT_TRUE(Choose(form1().Cpu31));
+  }
+  bool IsRichText(std::string_view name) const { return FileBytes(name).rfind("{\\rtf", 0) == 0; }
+  // The view's lines without the service line of the mode switch.
+  Lines DialogueLines() const {
+    Lines lines;
+    for (const auto& line : ViewLines()) {
+      if (line != kCpuCpuLine && line != kCpuUserLine) lines.push_back(line);
+    }
+    return lines;
+  }
+};
+
+// --- The mode switches ---------------------------------------------------------------------------------
+
+TEST_F(ExchangeTest, CpuCpuStopsThePumpStartsThePollAndKeepsTheInput) {
+  ASSERT_EQ(StartAndSettle(), 0);
+  TForm1& f = form1();
+  Type("abc");
+  Advance(1);
+  const Lines log = LogLines();
+  ASSERT_TRUE(Choose(f.Cpu31));
+  EXPECT_TRUE(f.Cpu31.Checked());
+  EXPECT_FALSE(f.CpuUser1.Checked());
+  EXPECT_EQ(f.Mode(), DialogueMode::kCpuCpu);
+  EXPECT_FALSE(f.T1.Enabled());
+  EXPECT_TRUE(f.T6.Enabled());
+  EXPECT_EQ(f.T6.Interval(), 1);
+  EXPECT_EQ(Panel(2), "Режим Cpu\\Cpu");
+  // The service line, with no empty line after it, in the service colour; it is not logged.
+  EXPECT_EQ(ViewLines(), Lines{kCpuCpuLine});
+  EXPECT_EQ(f.RE1.LineAttributes(0).color, kServiceColor);
+  EXPECT_EQ(LogLines(), log);
+  EXPECT_EQ(InputText(), "abc");
+  // The pump stays off: the buttons keep the states they had as the mode began.
+  f.Input.SetText("");
+  Advance(20);
+  EXPECT_FALSE(f.T1.Enabled());
+  EXPECT_TRUE(f.Speak.Enabled());
+}
+
+TEST_F(ExchangeTest, CpuUserEmptiesTheInputRestartsThePumpAndStopsThePoll) {
+  ASSERT_EQ(StartAndSettle(), 0);
+  TForm1& f = form1();
+  ASSERT_TRUE(Choose(f.Cpu31));
+  f.Input.SetText(W("текст"));
+  const std::size_t plays = backend.SoundPlays().size();
+  ASSERT_TRUE(Choose(f.CpuUser1));
+  EXPECT_TRUE(f.CpuUser1.Checked());
+  EXPECT_FALSE(f.Cpu31.Checked());
+  EXPECT_EQ(f.Mode(), DialogueMode::kCpuUser);
+  EXPECT_TRUE(f.T1.Enabled());
+  EXPECT_FALSE(f.T6.Enabled());
+  EXPECT_EQ(Panel(2), "Режим Cpu\\User");
+  EXPECT_EQ(InputText(), "");
+  // Emptying a filled line is an input change: the typing sound is played for it.
+  ASSERT_GT(backend.SoundPlays().size(), plays);
+  EXPECT_EQ(backend.SoundPlays()[plays].file, "Sound\\KeyBoard.wav");
+  EXPECT_EQ(ViewLines(), (Lines{kCpuCpuLine, kCpuUserLine, ""}));
+  EXPECT_EQ(f.RE1.LineAttributes(1).color, kServiceColor);
+  EXPECT_EQ(f.RE1.LineAttributes(2).color, kServiceColor);
+}
+
+TEST_F(ExchangeTest, ServiceLineTakesTheColourOnlyAndKeepsTheFontOfTheLineBefore) {
+  ASSERT_EQ(StartAndSettle(), 0);
+  TForm1& f = form1();
+  f.FontDialog2.MutableFont() =
+      forms::Font{"Arial", 14, {forms::fsBold}, forms::clBlack, forms::DEFAULT_CHARSET};
+  f.AddProgramViewLine(W("ответ"));
+  ASSERT_TRUE(Choose(f.Cpu31));
+  const forms::TextAttributes& service = f.RE1.LineAttributes(1);
+  EXPECT_EQ(service.color, kServiceColor);
+  EXPECT_EQ(service.name, "Arial");
+  EXPECT_EQ(service.size, 14);
+  EXPECT_EQ(service.style, forms::FontStyles{forms::fsBold});
+}
+
+TEST_F(ExchangeTest, EachSwitchRunsInFullAlsoWhenItsModeIsOn) {
+  ASSERT_EQ(StartAndSettle(), 0);
+  TForm1& f = form1();
+  ASSERT_TRUE(Choose(f.CpuUser1));
+  EXPECT_EQ(ViewLines(), (Lines{kCpuUserLine, ""}));
+  int polls = 0;
+  f.T6.OnTimer = [&] { ++polls; };
+  ASSERT_TRUE(Choose(f.Cpu31));
+  f.T6.SetInterval(1000);
+  Advance(600);
+  // Chosen again: the service line is added again and the poll goes on in its period.
+  ASSERT_TRUE(Choose(f.Cpu31));
+  EXPECT_EQ(ViewLines(), (Lines{kCpuUserLine, "", kCpuCpuLine, kCpuCpuLine}));
+  Advance(400);
+  EXPECT_EQ(polls, 1);
+  EXPECT_TRUE(f.T6.Enabled());
+}
+
+TEST_F(ExchangeTest, PollKeepsTheIntervalTheTimerReadingLastSet) {
+  StartInCpuCpu(/*timer_reading=*/true);
+  TForm1& f = form1();
+  WritePlain("Txt.Dat", {"привет"});
+  form2().SpinEdit1.SetValue(2000);
+  Advance(1);
+  EXPECT_EQ(f.T6.Interval(), 2000);
+  ASSERT_TRUE(Choose(f.CpuUser1));
+  ASSERT_TRUE(Choose(f.Cpu31));
+  EXPECT_EQ(f.T6.Interval(), 2000);
+}
+
+// --- The poll --------------------------------------------------------------------------------------------
+
+struct PollCase {
+  const char* name;
+  bool rich;           // the file is written as rich text (as a reply of the other program)
+  bool timer_reading;  // RB2; otherwise Enter answers
+};
+
+class PollTest : public ExchangeTest, public ::testing::WithParamInterface<PollCase> {};
+
+TEST_P(PollTest, AnswersTheFirstLineAndLeavesTheReplyAloneInTheFile) {
+  const PollCase& c = GetParam();
+  StartInCpuCpu(c.timer_reading);
+  TForm1& f = form1();
+  form2().SpinEdit1.SetValue(5000);
+  if (c.rich) {
+    forms::RichLines lines;
+    for (const char* line : {"привет", "погода", "пока"}) lines.Add(W(line));
+    lines.SaveToFile("Txt.Dat");
+  } else {
+    WritePlain("Txt.Dat", {"привет", "погода", "пока"});
+  }
+  // The typed text is never answered in this mode.
+  f.Input.SetText(W("погода"));
+  Advance(1);
+  if (c.timer_reading) {
+    // Answered within the tick; Enter does nothing, and the poll ticks at the field's interval.
+    EXPECT_FALSE(f.Talk.Enabled());
+    EXPECT_EQ(f.T6.Interval(), 5000);
+  } else {
+    EXPECT_EQ(Utf8(f.LoadtxtCpuCpu.Lines()), (Lines{"привет", "погода", "пока"}));
+    EXPECT_TRUE(f.Talk.Enabled());
+    EXPECT_EQ(f.T6.Interval(), 1);
+    EXPECT_EQ(DialogueLines(), Lines{}) << "nothing answered before Enter";
+    PressEnter();
+  }
+  EXPECT_EQ(DialogueLines(), (Lines{"Привет.", "Здравствуй!"}));
+  ASSERT_EQ(LogLines().size(), 6u);
+  EXPECT_EQ(LogLines()[4], "[12:34:56] USER:     Привет.");
+  EXPECT_EQ(LogLines()[5], "[12:34:56] CPU:     Здравствуй!");
+  EXPECT_EQ(FileLines(ExchangePath()), Lines{"Здравствуй!"});
+  EXPECT_TRUE(IsRichText("Txt.Dat"));
+  EXPECT_EQ(Utf8(f.LoadtxtCpuCpu.Lines()), Lines{"Здравствуй!"});
+  EXPECT_EQ(InputText(), "");
+}
+
+TEST_P(PollTest, WithNoSecondProgramTheOwnReplyIsAnsweredNext) {
+  const PollCase& c = GetParam();
+  StartInCpuCpu(c.timer_reading);
+  form2().SpinEdit1.SetValue(1000);
+  WritePlain("Txt.Dat", {"погода"});
+  Advance(1);
+  if (!c.timer_reading) PressEnter();
+  ASSERT_EQ(DialogueLines(), (Lines{"Погода.", "Солнечно."}));
+  Advance(1000);
+  if (!c.timer_reading) PressEnter();
+  EXPECT_EQ(DialogueLines().size(), 4u);
+  EXPECT_EQ(DialogueLines()[2], "Солнечно.");
+}
+
+INSTANTIATE_TEST_SUITE_P(Readings, PollTest,
+                         ::testing::Values(PollCase{"PlainEnter", false, false},
+                                           PollCase{"PlainTimer", false, true},
+                                           PollCase{"RichEnter", true, false},
+                                           PollCase{"RichTimer", true, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ExchangeTest, EmptyFirstLineIsNotAnsweredAndReadAgain) {
+  StartInCpuCpu(/*timer_reading=*/true);
+  form2().SpinEdit1.SetValue(1000);
+  const Lines log = LogLines();
+  for (const std::string& bytes : std::vector<std::string>{"", "\r\n" + W("привет") + "\r\n"}) {
+    SCOPED_TRACE(bytes.size());
+    WriteBytes("Txt.Dat", bytes);
+    Advance(2000);
+    EXPECT_EQ(DialogueLines(), Lines{});
+    EXPECT_EQ(LogLines(), log);
+    EXPECT_EQ(FileBytes("Txt.Dat"), bytes);
+  }
+  // The next tick reads the file anew.
+  WritePlain("Txt.Dat", {"привет"});
+  Advance(1000);
+  EXPECT_EQ(DialogueLines(), (Lines{"Привет.", "Здравствуй!"}));
+  EXPECT_TRUE(ErrorBoxes().empty());
+}
+
+TEST_F(ExchangeTest, SpeakInCpuCpuAnswersTheFileCopyNotTheTypedText) {
+  ASSERT_EQ(StartAndSettle(), 0);
+  TForm1& f = form1();
+  // "Сказать" stays enabled only when the line held text as the mode began.
+  Type("привет");
+  Advance(1);
+  form2().Edit1.SetText(ExchangePath());
+  ASSERT_TRUE(Choose(f.Cpu31));
+  WritePlain("Txt.Dat", {"погода"});
+  Advance(1);
+  ASSERT_TRUE(f.Speak.Enabled());
+  EXPECT_TRUE(app->ClickControl(f.Speak));
+  EXPECT_EQ(DialogueLines(), (Lines{"Погода.", "Солнечно."}));
+}
+
+TEST_F(ExchangeTest, PathTypedInTheOpenDialogIsUsedAtTheNextPoll) {
+  ASSERT_EQ(StartAndSettle(), 0);
+  TForm1& f = form1();
+  ASSERT_TRUE(Choose(f.Cpu31));
+  ASSERT_TRUE(Choose(f.N38));
+  WritePlain("Other.Dat", {"погода"});
+  const std::string config = FileBytes("Config.ini");
+  form2().Edit1.SetText((dir_ / "Other.Dat").string());
+  form2().RB2.SetChecked(true);
+  form2().SpinEdit1.SetText("");
+  Advance(1);
+  EXPECT_EQ(DialogueLines(), (Lines{"Погода.", "Солнечно."}));
+  EXPECT_EQ(FileLines("Other.Dat"), Lines{"Солнечно."});
+  EXPECT_TRUE(app->ClickControl(form2().Button2));
+  EXPECT_EQ(form2().Edit1.Text(), (dir_ / "Other.Dat").string());
+  EXPECT_EQ(FileBytes("Config.ini"), config);
+}
+
+TEST_F(ExchangeTest, IntervalTypedMeanwhileNeverStopsThePoll) {
+  StartInCpuCpu(/*timer_reading=*/true);
+  TForm1& f = form1();
+  WritePlain("Txt.Dat", {""});
+  struct Case {
+    const char* text;
+    int interval;
+  };
+  // The field's number as milliseconds, held within the field's bounds.
+  for (const Case& c :
+       {Case{"0", 1}, Case{"-5", 1}, Case{"", 1}, Case{"-", 1}, Case{"250", 250}, Case{"99999", 36000}}) {
+    SCOPED_TRACE(c.text);
+    f.T6.SetInterval(1);
+    form2().SpinEdit1.SetText(c.text);
+    Advance(5);
+    EXPECT_EQ(f.T6.Interval(), c.interval);
+    EXPECT_TRUE(f.T6.Enabled());
+  }
+  // The poll still reads: a phrase put into the file is answered at its next tick.
+  form2().SpinEdit1.SetText("0");
+  WritePlain("Txt.Dat", {"привет"});
+  Advance(36000);
+  EXPECT_EQ(f.T6.Interval(), 1);
+  const Lines lines = DialogueLines();
+  ASSERT_GE(lines.size(), 2u);
+  EXPECT_EQ(lines[0], "Привет.");
+  EXPECT_EQ(lines[1], "Здравствуй!");
+}
+
+TEST_F(ExchangeTest, EnterReadingAfterALongIntervalWaitsForTheNextTick) {
+  StartInCpuCpu(/*timer_reading=*/true);
+  TForm1& f = form1();
+  form2().SpinEdit1.SetValue(36000);
+  WritePlain("Txt.Dat", {"привет"});
+  Advance(1);
+  ASSERT_EQ(f.T6.Interval(), 36000);
+  form2().RB1.SetChecked(true);
+  Advance(35000);
+  EXPECT_FALSE(f.Talk.Enabled());
+  const std::size_t lines = DialogueLines().size();
+  PressEnter();
+  EXPECT_EQ(DialogueLines().size(), lines);
+  Advance(1000);
+  EXPECT_TRUE(f.Talk.Enabled());
+  EXPECT_EQ(f.T6.Interval(), 36000);
+}
+
+// --- Failures to read ------------------------------------------------------------------------------------
+
+struct ReadFailureCase {
+  const char* name;
+  const char* path;  // relative to the test's directory; "D:" paths as they stand
+  bool directory;    // a folder stands at the path
+};
+
+class ReadFailureTest : public ExchangeTest, public ::testing::WithParamInterface<ReadFailureCase> {};
+
+TEST_P(ReadFailureTest, IsReportedOnceNotAtEveryTick) {
+  const ReadFailureCase& c = GetParam();
+  const std::string path = std::string(c.path).rfind("D:", 0) == 0 ? c.path : (dir_ / c.path).string();
+  if (c.directory) std::filesystem::create_directory(path);
+  ASSERT_EQ(StartAndSettle(), 0);
+  TForm1& f = form1();
+  form2().Edit1.SetText(path);
+  form2().RB2.SetChecked(true);
+  form2().SpinEdit1.SetValue(1000);
+  // What a failed tick leaves as it was.
+  f.Talk.SetEnabled(true);
+  f.T6.SetInterval(7);
+  f.LoadtxtCpuCpu.Lines().Add(W("прежнее"));
+  ASSERT_TRUE(Choose(f.Cpu31));
+  Advance(500);
+  EXPECT_EQ(ErrorBoxes(), Lines{"Cannot open file " + U(path) + "."});
+  EXPECT_TRUE(f.Talk.Enabled());
+  EXPECT_EQ(f.T6.Interval(), 7);
+  EXPECT_EQ(Utf8(f.LoadtxtCpuCpu.Lines()), Lines{"прежнее"});
+  EXPECT_EQ(DialogueLines(), Lines{});
+  EXPECT_TRUE(f.T6.Enabled());
+}
+
+INSTANTIATE_TEST_SUITE_P(Paths, ReadFailureTest,
+                         ::testing::Values(ReadFailureCase{"Missing", "Missing.Dat", false},
+                                           ReadFailureCase{"MissingFolder", "NoFolder/Txt.Dat", false},
+                                           ReadFailureCase{"Directory", "Folder.Dat", true},
+                                           ReadFailureCase{"DriveLetter", "D:\\Txt.Dat", false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ExchangeTest, StartPathFailsAtEveryPollAndIsReportedOnce) {
+  ASSERT_EQ(StartAndSettle(), 0);
+  ASSERT_EQ(form2().Edit1.Text(), "D:\\Txt.Dat");
+  ASSERT_TRUE(Choose(form1().Cpu31));
+  Advance(100);
+  PressEnter();
+  EXPECT_EQ(ErrorBoxes(), Lines{"Cannot open file D:\\Txt.Dat."});
+  EXPECT_EQ(DialogueLines(), Lines{});
+}
+
+TEST_F(ExchangeTest, FailureIsReportedAgainAfterAReadSucceededOrForAnotherPath) {
+  StartInCpuCpu(/*timer_reading=*/false);
+  Advance(10);
+  ASSERT_EQ(ErrorBoxes().size(), 1u);
+  WritePlain("Txt.Dat", {"привет"});
+  Advance(10);
+  EXPECT_EQ(ErrorBoxes().size(), 1u);
+  RemoveFile("Txt.Dat");
+  Advance(10);
+  ASSERT_EQ(ErrorBoxes().size(), 2u);
+  form2().Edit1.SetText((dir_ / "Other.Dat").string());
+  Advance(10);
+  ASSERT_EQ(ErrorBoxes().size(), 3u);
+  EXPECT_EQ(ErrorBoxes().back(), "Cannot open file " + (dir_ / "Other.Dat").string() + ".");
+  // Choosing the mode again tells of the failure once more.
+  ASSERT_TRUE(Choose(form1().Cpu31));
+  Advance(10);
+  EXPECT_EQ(ErrorBoxes().size(), 4u);
+}
+
+// --- Opening the dialog -------------------------------------------------------------------------------
+
+struct OpenCase {
+  const char* name;
+  bool cpu_cpu;
+};
+
+class OpenDialogTest : public ExchangeTest, public ::testing::WithParamInterface<OpenCase> {};
+
+TEST_P(OpenDialogTest, TakesRowThirtyOneAndOneSecondAndKeepsTheMode) {
+  SetConfigRow(31, "Adres=" + ExchangePath());
+  ASSERT_EQ(StartAndSettle(), 0);
+  TForm1& f = form1();
+  if (GetParam().cpu_cpu) {
+    ASSERT_TRUE(Choose(f.Cpu31));
+  }
+  form2().SpinEdit1.SetValue(5000);
+  form2().Edit1.SetText("elsewhere");
+  ASSERT_TRUE(Choose(f.N38));
+  EXPECT_EQ(form2().Edit1.Text(), ExchangePath());
+  EXPECT_EQ(form2().SpinEdit1.Text(), "1");
+  EXPECT_TRUE(form2().Visible());
+  EXPECT_TRUE(form2().Enabled());
+  EXPECT_FALSE(f.Enabled());
+  EXPECT_FALSE(f.T1.Enabled());
+  EXPECT_EQ(f.Mode(), GetParam().cpu_cpu ? DialogueMode::kCpuCpu : DialogueMode::kCpuUser);
+  EXPECT_EQ(f.T6.Enabled(), GetParam().cpu_cpu);
+  EXPECT_TRUE(ErrorBoxes().empty());
+}
+
+TEST_P(OpenDialogTest, ClosingLeavesThePumpOffInCpuCpuOnly) {
+  const bool cpu_cpu = GetParam().cpu_cpu;
+  SetConfigRow(31, "Adres=" + ExchangePath());
+  ASSERT_EQ(StartAndSettle(), 0);
+  TForm1& f = form1();
+  if (cpu_cpu) {
+    ASSERT_TRUE(Choose(f.Cpu31));
+  }
+  for (int way = 0; way < 3; ++way) {
+    SCOPED_TRACE(way);
+    ASSERT_TRUE(Choose(f.N38));
+    if (way == 0) {
+      EXPECT_TRUE(app->ClickControl(form2().Button1));
+    }
+    if (way == 1) {
+      EXPECT_TRUE(app->ClickControl(form2().Button2));
+    }
+    if (way == 2) {
+      EXPECT_TRUE(CloseByWindowSystem(form2()));
+    }
+    EXPECT_FALSE(form2().Visible());
+    EXPECT_TRUE(f.Enabled());
+    EXPECT_EQ(f.T1.Enabled(), !cpu_cpu);
+    Advance(5);
+    EXPECT_EQ(f.T1.Enabled(), !cpu_cpu);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, OpenDialogTest,
+                         ::testing::Values(OpenCase{"CpuUser", false}, OpenCase{"CpuCpu", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ExchangeTest, ShortSettingsListKeepsTheDialogClosed) {
+  Lines config = BundledConfig();
+  config.resize(30);
+  SetConfig(config);
+  ASSERT_EQ(StartAndSettle(), 0);
+  TForm1& f = form1();
+  form2().Edit1.SetText(ExchangePath());
+  form2().SpinEdit1.SetValue(5000);
+  f.N13.SetChecked(true);
+  ASSERT_TRUE(Choose(f.N38));
+  EXPECT_EQ(ErrorBoxes(), Lines{"List index out of bounds (30)"});
+  EXPECT_FALSE(form2().Visible());
+  EXPECT_TRUE(f.Enabled());
+  EXPECT_TRUE(f.T1.Enabled());
+  EXPECT_EQ(form2().Edit1.Text(), ExchangePath());
+  EXPECT_EQ(form2().SpinEdit1.Text(), "5000");
+  EXPECT_TRUE(f.N13.Checked());
+}
+
+TEST_F(ExchangeTest, SettingsNeverLoadedGiveAnEmptyPathAndEveryPollFails) {
+  WriteNoConfig();
+  ASSERT_EQ(StartAndSettle(), 0);
+  ASSERT_EQ(ErrorBoxes(), Lines{"Cannot open file Config.ini."});
+  ASSERT_TRUE(Choose(form1().N38));
+  EXPECT_EQ(form2().Edit1.Text(), "");
+  EXPECT_TRUE(app->ClickControl(form2().Button2));
+  ASSERT_TRUE(Choose(form1().Cpu31));
+  Advance(50);
+  EXPECT_EQ(ErrorBoxes(), (Lines{"Cannot open file Config.ini.", "Cannot open file "}));
+}
+
+// --- Two programs on one file ---------------------------------------------------------------------------
+
+// A second Zorvtalk in the same working directory, on a loop of its own.
+struct SecondProgram {
+  forms::HeadlessBackend backend;
+  std::unique_ptr<forms::Application> app;
+  QueuedRandom random;
+  FixedClock clock;
+
+  SecondProgram() {
+    backend.SetProgramName("Zorvtalk");
+    app = std::make_unique<forms::Application>(backend);
+  }
+  TForm1& form1() const { return *dynamic_cast<TForm1*>(app->Forms()[0]); }
+};
+
+TEST_F(ExchangeTest, TwoProgramsTalkThroughOneFile) {
+  StartInCpuCpu(/*timer_reading=*/true);
+  form2().SpinEdit1.SetValue(1000);
+  SecondProgram other;
+  ASSERT_EQ(RunZorvtalk(*other.app, Services{other.random, other.clock}), 0);
+  other.backend.Advance(10);
+  TForm1& b = other.form1();
+  b.Form2->Edit1.SetText(ExchangePath());
+  b.Form2->RB2.SetChecked(true);
+  b.Form2->SpinEdit1.SetValue(1000);
+  ASSERT_TRUE(other.app->SelectMenuItem(b.Cpu31));
+  // Both programs' first ticks find no file; then a person starts the conversation.
+  Advance(1);
+  other.backend.Advance(1);
+  WritePlain("Txt.Dat", {"привет"});
+  // The ticks alternate: this program answers the phrase, the other one its reply, and so on.
+  Advance(1000);
+  EXPECT_EQ(FileLines(ExchangePath()), Lines{"Здравствуй!"});
+  other.backend.Advance(1000);
+  EXPECT_EQ(Utf8(b.RE1.Lines()).back(), FileLines(ExchangePath()).front());
+  const std::string second_reply = FileLines(ExchangePath()).front();
+  Advance(1000);
+  EXPECT_EQ(DialogueLines()[2], second_reply);
+  EXPECT_EQ(DialogueLines().size(), 4u);
+  const std::vector<std::string> b_view = Utf8(b.RE1.Lines());
+  ASSERT_GE(b_view.size(), 3u);
+  EXPECT_EQ(b_view[b_view.size() - 2], "Здравствуй!");
+  EXPECT_TRUE(IsRichText("Txt.Dat"));
+}
+
+}  // namespace
+}  // namespace conversation::testing
