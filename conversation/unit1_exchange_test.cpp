@@ -351,6 +351,21 @@ TEST_F(ExchangeTest, StartPathFailsAtEveryPollAndIsReportedOnce) {
   EXPECT_EQ(DialogueLines(), Lines{});
 }
 
+TEST_F(ExchangeTest, PollTicksOnSilentlyWhileTheErrorBoxIsOpen) {
+  ASSERT_EQ(StartAndSettle(), 0);
+  form2().Edit1.SetText(ExchangePath());
+  int ticks_during_box = 0;
+  backend.QueueErrorBoxAction([&] {
+    const auto before = backend.NextTick(form1().T6);
+    Advance(200);
+    if (before != backend.NextTick(form1().T6)) ++ticks_during_box;
+  });
+  ASSERT_TRUE(Choose(form1().Cpu31));
+  Advance(10);
+  EXPECT_EQ(ticks_during_box, 1);
+  EXPECT_EQ(ErrorBoxes(), Lines{"Cannot open file " + ExchangePath() + "."});
+}
+
 TEST_F(ExchangeTest, FailureIsReportedAgainAfterAReadSucceededOrForAnotherPath) {
   StartInCpuCpu(/*timer_reading=*/false);
   Advance(10);
