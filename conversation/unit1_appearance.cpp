@@ -12,9 +12,6 @@ namespace {
 constexpr char kDefaultFace[] = "MS Sans Serif";
 constexpr int kDefaultSize = 8;
 
-// The about box's collapsed outer height, which the defaults item gives back.
-constexpr int kAboutHeight = 179;
-
 // The reading interval the defaults item puts into the exchange-file dialog, in milliseconds.
 constexpr int kDefaultReadInterval = 1000;
 
@@ -116,7 +113,8 @@ void TForm1::N13Click() {
     Form2->Edit1.SetText(kStartExchangePath);
     Form2->SpinEdit1.SetValue(kDefaultReadInterval);
   }
-  if (Form3 != nullptr) Form3->SetHeight(kAboutHeight);
+  // Collapsed: 179 with the classic frame, the same inside area with another one.
+  if (Form3 != nullptr) Form3->Collapse();
   // Last, so that the dialog's change handlers, which take the mark off, leave it on.
   N13.SetChecked(true);
 }
