@@ -68,7 +68,8 @@ const std::string& LineList::Line(int index) const {
 LineList::Storage& LineList::Mutable() {
   // Lines shared only with the file cache are taken over rather than copied: the cache forgets them and
   // reads the file again should it be loaded unchanged.
-  if (lines_.use_count() == 2 && ParsedFileCache::Instance().Release(lines_.get()) && lines_.use_count() == 1) {
+  if (lines_.use_count() == 2 && ParsedFileCache::Instance().Release(lines_.get()) &&
+      lines_.use_count() == 1) {
     return const_cast<Storage&>(*lines_);
   }
   if (lines_.use_count() != 1) lines_ = std::make_shared<Storage>(*lines_);
@@ -136,14 +137,17 @@ void RichLines::SaveToFile(std::string_view name) const {
 }
 
 void PlainLines::LoadFromFile(std::string_view name) {
-  Assign(ParsedFileCache::Instance().Load(name, kPlainKind, [](std::string_view bytes) {
-    return SplitPlainText(bytes);
-  }));
+  Assign(ParsedFileCache::Instance().Load(name, kPlainKind,
+                                          [](std::string_view bytes) { return SplitPlainText(bytes); }));
 }
 
 void PlainLines::SaveToFile(std::string_view name) const {
   std::string bytes = JoinPlainText(Lines());
   const auto written = WriteFileAtomically(name, bytes);
+  // A line holding a line break reads back as two: only lists that read back as they are go to the cache.
+  for (const std::string& line : Lines()) {
+    if (line.find_first_of("\r\n") != std::string::npos) return;
+  }
   ParsedFileCache::Instance().Stored(written, kPlainKind, std::move(bytes), Shared());
 }
 

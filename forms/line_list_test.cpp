@@ -271,5 +271,30 @@ TEST_F(LineListTest, ChangingALoadedListDoesNotChangeAnotherLoadOfTheSameFile) {
   EXPECT_EQ(third.Count(), 3000);
 }
 
+// What a save records is proved against the file before it is served: another program may replace the
+// file between the program's rename and its record of what it wrote.
+TEST_F(LineListTest, CacheProvesWhatASaveRecordedAgainstTheFile) {
+  const std::string ours(20000, 'a');
+  const std::string theirs(20000, 'b');
+  Write("Base/Words.Dat", theirs);
+  // Let the file's times grow older than the moment of reading would make racy.
+  ::usleep(120'000);
+  auto& cache = ParsedFileCache::Instance();
+  const auto parse = [](std::string_view bytes) { return std::vector<std::string>{std::string(bytes.substr(0, 1))}; };
+  cache.Stored(dir_ / "Base" / "Words.Dat", 99, ours, std::make_shared<std::vector<std::string>>(parse(ours)));
+  EXPECT_EQ(*cache.Load("Base\\Words.Dat", 99, parse), std::vector<std::string>{"b"});
+}
+
+TEST_F(LineListTest, APlainLineHoldingALineBreakReadsBackAsTwoLinesAlsoFromTheCache) {
+  PlainLines lines;
+  for (int i = 0; i < 2000; ++i) lines.Add("line of settings text " + std::to_string(i));
+  lines.Put(0, "first\nsecond");
+  lines.SaveToFile("Config.ini");
+  PlainLines again;
+  again.LoadFromFile("Config.ini");
+  EXPECT_EQ(again.Count(), 2001);
+  EXPECT_EQ(again.Strings(1), "second");
+}
+
 }  // namespace
 }  // namespace forms

@@ -3,14 +3,17 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/vfs.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
 #include <ctime>
+#include <limits>
 #include <map>
 #include <mutex>
 #include <tuple>
+#include <unordered_map>
 
 #include "forms/exception.h"
 #include "forms/file_names.h"
@@ -25,6 +28,8 @@ using Nanos = long long;
 // few milliseconds; those with whole-second (or coarser) timestamps need seconds.
 constexpr Nanos kFineRacyWindow = 50'000'000LL;
 constexpr Nanos kCoarseRacyWindow = 2'000'000'000LL;
+// The recording time of an entry whose content has not yet been compared with the file: always racy.
+constexpr Nanos kUnproven = std::numeric_limits<Nanos>::max();
 // At most this many files, and this many bytes of them, are kept.
 constexpr std::size_t kMaxEntries = 64;
 constexpr std::size_t kMaxBytes = 512u << 20;
@@ -48,16 +53,14 @@ struct Identity {
 };
 
 Identity IdentityOf(const struct stat& st) {
-  return Identity{st.st_dev,
-                  st.st_ino,
-                  st.st_size,
-                  ToNanos(st.st_mtim),
-                  ToNanos(st.st_ctim),
-                  st.st_mtim.tv_nsec != 0 || st.st_ctim.tv_nsec != 0};
+  return Identity{st.st_dev,           st.st_ino,
+                  st.st_size,          ToNanos(st.st_mtim),
+                  ToNanos(st.st_ctim), st.st_mtim.tv_nsec != 0 || st.st_ctim.tv_nsec != 0};
 }
 
 // True when the file's times lie too close to `recorded_at` to tell a later change apart.
 bool Racy(const Identity& identity, Nanos recorded_at) {
+  if (recorded_at == kUnproven) return true;
   const Nanos window = identity.fine ? kFineRacyWindow : kCoarseRacyWindow;
   return identity.mtime >= recorded_at - window || identity.ctime >= recorded_at - window;
 }
@@ -92,6 +95,33 @@ bool SameContent(int fd, const std::string& bytes) {
     const auto n = static_cast<std::size_t>(got);
     if (done + n > bytes.size() || std::memcmp(chunk, bytes.data() + done, n) != 0) return false;
     done += n;
+  }
+}
+
+// True when the file system holding `path` keeps its files' times itself, so that a stat tells every
+// change. Network and user-space file systems answer stat from attribute caches and take times from
+// other machines' clocks: their files are always read anew. Known per device after the first ask.
+bool OnLocalFileSystem(dev_t device, const char* path) {
+  static std::mutex mutex;
+  static std::unordered_map<dev_t, bool> known;
+  std::lock_guard lock(mutex);
+  if (auto it = known.find(device); it != known.end()) return it->second;
+  struct statfs fs {};
+  if (::statfs(path, &fs) != 0) return false;
+  switch (static_cast<unsigned long>(fs.f_type)) {
+    case 0xEF53:      // ext2, ext3, ext4
+    case 0x58465342:  // xfs
+    case 0x9123683E:  // btrfs
+    case 0x01021994:  // tmpfs
+    case 0x858458F6:  // ramfs
+    case 0xF2F52010:  // f2fs
+    case 0x2FC12FC1:  // zfs
+    case 0x794C7630:  // overlayfs
+    case 0x3153464A:  // jfs
+    case 0x52654973:  // reiserfs
+      return known[device] = true;
+    default:
+      return known[device] = false;
   }
 }
 
@@ -176,7 +206,8 @@ std::shared_ptr<const ParsedFileCache::Lines> ParsedFileCache::Load(std::string_
     path = found->string();
   }
   if (!S_ISREG(st.st_mode)) throw EFOpenError(name);
-  {
+  const bool cacheable = OnLocalFileSystem(st.st_dev, path.c_str());
+  if (cacheable) {
     std::lock_guard lock(state_->mutex);
     auto it = state_->entries.find(State::Key{st.st_dev, st.st_ino, kind});
     if (it != state_->entries.end() && it->second.identity == IdentityOf(st) && it->second.lines &&
@@ -191,6 +222,11 @@ std::shared_ptr<const ParsedFileCache::Lines> ParsedFileCache::Load(std::string_
   const Identity identity = IdentityOf(st);
   const State::Key key{st.st_dev, st.st_ino, kind};
 
+  if (!cacheable) {
+    std::string bytes;
+    if (!ReadAll(file.fd, bytes, static_cast<std::size_t>(st.st_size))) throw EFOpenError(name);
+    return std::make_shared<Lines>(parser(bytes));
+  }
   std::lock_guard lock(state_->mutex);
   auto it = state_->entries.find(key);
   if (it != state_->entries.end() && it->second.identity == identity && it->second.lines) {
@@ -214,11 +250,13 @@ std::shared_ptr<const ParsedFileCache::Lines> ParsedFileCache::Load(std::string_
 
 void ParsedFileCache::Stored(const std::filesystem::path& path, int kind, std::string bytes,
                              std::shared_ptr<const Lines> lines) {
-  const Nanos started = Now();
   struct stat st {};
   if (::stat(path.c_str(), &st) != 0 || static_cast<std::size_t>(st.st_size) != bytes.size()) return;
+  if (!OnLocalFileSystem(st.st_dev, path.c_str())) return;
   std::lock_guard lock(state_->mutex);
-  state_->Put(State::Key{st.st_dev, st.st_ino, kind}, IdentityOf(st), started, std::move(bytes),
+  // Another program may have replaced the file between our rename and this stat: the entry holds what we
+  // wrote, so its first use compares the file's content before its times are trusted.
+  state_->Put(State::Key{st.st_dev, st.st_ino, kind}, IdentityOf(st), kUnproven, std::move(bytes),
               std::move(lines));
 }
 

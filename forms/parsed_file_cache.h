@@ -3,7 +3,8 @@
 // exact: the file's identity (device, inode), size and modification and change times are those recorded,
 // and a file whose times are too recent to tell a later change apart is compared byte for byte with the
 // bytes that were parsed ("racily clean" files). A file changed outside the program is therefore always
-// read anew.
+// read anew. Only files on local file systems are cached: network and user-space file systems answer stat
+// from attribute caches and stamp times with other machines' clocks.
 #pragma once
 
 #include <filesystem>
@@ -28,8 +29,9 @@ class ParsedFileCache {
   // Throws EFOpenError when the file cannot be read.
   std::shared_ptr<const Lines> Load(std::string_view name, int kind, const Parser& parser);
 
-  // Records that `bytes`, the serialisation of `lines`, were just written to `path` (the file as
-  // written, after its rename), so that the next load need not parse them again.
+  // Records that `bytes`, the serialisation of `lines` (which must parse back to exactly these lines), were
+  // just written to `path` (the file as written, after its rename), so that the next load need not parse
+  // them again; that load still compares the file with the bytes before it trusts the file's times.
   void Stored(const std::filesystem::path& path, int kind, std::string bytes, std::shared_ptr<const Lines> lines);
 
   // Forgets the entry that holds these lines, so that a list about to change them need not copy them;
