@@ -67,6 +67,7 @@ void RichViewPeer::Update(Property property) {
       QTextBlockFormat format;
       format.setAlignment(ParagraphAlignment());
       cursor.mergeBlockFormat(format);
+      RelayoutAtViewWidth();
       break;
     }
     default:
@@ -88,7 +89,18 @@ void RichViewPeer::Append(int index) {
     cursor.insertBlock(block, format);
   }
   cursor.insertText(ToQString(view->Lines().Line(index)), format);
+  if (shown_ == 0) RelayoutAtViewWidth();
   ++shown_;
+}
+
+void RichViewPeer::RelayoutAtViewWidth() {
+  // Without wrapping, the editor lays an empty (hence unaligned) document out at width 0 and keeps
+  // that width through later resizes until the layout is redone, so an aligned line added to an
+  // emptied view would start at the left edge. Redoing it after the first paragraph costs one
+  // paragraph; appends after it keep the width.
+  if (text_->lineWrapMode() != QTextEdit::NoWrap || ParagraphAlignment() == Qt::AlignLeft) return;
+  text_->setLineWrapMode(QTextEdit::WidgetWidth);
+  text_->setLineWrapMode(QTextEdit::NoWrap);
 }
 
 void RichViewPeer::Rebuild() {

@@ -29,6 +29,8 @@ class RichViewPeer : public ControlPeer {
   RichEdit* Model() const { return static_cast<RichEdit*>(control_); }
   // Adds line index of the model as the last paragraph.
   void Append(int index);
+  // Lays the document out anew at the view's width (after its first paragraph or a new alignment).
+  void RelayoutAtViewWidth();
   void Rebuild();
   void ScrollToEnd();
   Qt::Alignment ParagraphAlignment() const;

@@ -117,6 +117,32 @@ TEST_F(RichViewPeerTest, ClearingTheViewEmptiesItAndLinesInsertedInsideAreShownI
   EXPECT_TRUE(text->document()->isEmpty());
 }
 
+// After a view tall enough for its scroll bar is emptied, a new short line is still centred in the
+// view's width rather than laid out against a stale width from the scroll bar's time.
+TEST_F(RichViewPeerTest, ALineAddedAfterEmptyingAScrolledViewIsStillCentred) {
+  struct Case {
+    const char* name;
+    bool by_clear;  // Clear() rebuilds; else the lines are deleted one by one down to none
+  };
+  for (const Case& c : {Case{"clear", true}, Case{"delete", false}}) {
+    SCOPED_TRACE(c.name);
+    for (int i = 0; i < 60; ++i) AddLine("line " + std::to_string(i), clBlack, "MS Sans Serif", 8, {});
+    Pump();
+    ASSERT_TRUE(text->verticalScrollBar()->isVisible());
+    if (c.by_clear) {
+      form->View.Lines().Clear();
+    } else {
+      while (form->View.Lines().Count() > 0) form->View.Lines().Delete(form->View.Lines().Count() - 1);
+    }
+    AddLine("short", clBlack, "MS Sans Serif", 8, {});
+    Pump();
+    EXPECT_FALSE(text->verticalScrollBar()->isVisible());
+    const QTextLine first = Block(0).layout()->lineAt(0);
+    EXPECT_GT(first.naturalTextRect().left(), 50);
+    form->View.Lines().Clear();
+  }
+}
+
 TEST_F(RichViewPeerTest, AddingALineKeepsTheParagraphsBeforeIt) {
   for (int i = 0; i < 10000; ++i) form->View.Lines().Add("line " + std::to_string(i));
   const QTextBlock first = Block(0);
