@@ -52,10 +52,15 @@ class MenuBarPeer::ItemPeer : public Peer {
     switch (property) {
       case Property::kCaption:
       case Property::kShortCut: {
+        // A line is drawn as a bare line: a separator's text would be drawn beside it. Its
+        // shortcut still acts through the model.
         action_->setSeparator(item_->IsLine());
-        QString text = ToQString(item_->Caption());
-        const std::string shortcut = ShortCutToText(item_->ShortCut());
-        if (!shortcut.empty() && item_->Parent() != nullptr) text += '\t' + ToQString(shortcut);
+        QString text;
+        if (!item_->IsLine()) {
+          text = ToQString(item_->Caption());
+          const std::string shortcut = ShortCutToText(item_->ShortCut());
+          if (!shortcut.empty() && item_->Parent() != nullptr) text += '\t' + ToQString(shortcut);
+        }
         action_->setText(text);
         if (submenu_ != nullptr) submenu_->setTitle(ToQString(item_->Caption()));
         break;

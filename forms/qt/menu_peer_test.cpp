@@ -40,12 +40,27 @@ TEST_F(MenuPeerTest, TheMenuBarShowsCaptionsWithAccessLettersSeparatorsAndCheckM
   ASSERT_EQ(system->actions().size(), 4);
   EXPECT_EQ(system->actions()[0]->text(), QString::fromUtf8("&Новый диалог"));
   EXPECT_TRUE(system->actions()[1]->isSeparator());
+  // A line carrying a shortcut is a bare line: no "-" and no shortcut text beside it.
+  EXPECT_TRUE(system->actions()[1]->text().isEmpty());
   EXPECT_TRUE(system->actions()[2]->isChecked());
   EXPECT_FALSE(system->actions()[0]->isChecked());
   EXPECT_FALSE(system->actions()[3]->isEnabled());
   // A shortcut is shown beside its item but is no Qt shortcut.
   EXPECT_EQ(Action(form->N7)->text(), QString::fromUtf8("&О программе...\tCtrl+Z"));
   EXPECT_TRUE(Action(form->N7)->shortcut().isEmpty());
+}
+
+TEST_F(MenuPeerTest, ALineIsABareSeparatorWithOrWithoutAShortcut) {
+  for (ShortCut shortcut : {ShortCut(), ShortCut(VK_F5), ShortCut::Ctrl('Z')}) {
+    SCOPED_TRACE(shortcut.key);
+    form->N3.SetShortCut(shortcut);
+    EXPECT_TRUE(Action(form->N3)->isSeparator());
+    EXPECT_TRUE(Action(form->N3)->text().isEmpty());
+  }
+  // An item that stops being a line gets its caption and shortcut back.
+  form->N3.SetCaption("Line");
+  EXPECT_FALSE(Action(form->N3)->isSeparator());
+  EXPECT_EQ(Action(form->N3)->text(), "Line\tCtrl+Z");
 }
 
 TEST_F(MenuPeerTest, ChoosingAnItemRunsItsHandlerAndTheCheckMarksStayTheModels) {
