@@ -111,7 +111,7 @@ void TForm1::N13Click() {
   // The auxiliary windows exist once the start has built them.
   if (Form2 != nullptr) {
     Form2->Edit1.SetText(kStartExchangePath);
-    Form2->SpinEdit1.SetValue(kDefaultReadInterval);
+    Form2->SetIntervalMilliseconds(kDefaultReadInterval);
   }
   // Collapsed: 179 with the classic frame, the same inside area with another one.
   if (Form3 != nullptr) Form3->Collapse();

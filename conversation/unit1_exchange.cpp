@@ -49,7 +49,7 @@ void TForm1::Cpu31Click() {
 void TForm1::N38Click() {
   // A settings list too short for the row fails here, before anything of the dialog has changed.
   Form2->Edit1.SetText(settings_.ReadRow(kAdresRow));
-  Form2->SpinEdit1.SetValue(1);
+  Form2->SetIntervalSeconds(1);
   OpenAuxiliaryWindow(*Form2);
 }
 
@@ -73,9 +73,9 @@ void TForm1::T6Timer() {
     Talk.SetEnabled(true);
     return;
   }
-  // Timer reading: the field's number, as milliseconds, is the poll's interval; held within the field's
-  // bounds, so that a 0 or a negative number typed meanwhile never stops the poll for good.
-  T6.SetInterval(dialog.SpinEdit1.CheckValue(dialog.SpinEdit1.Value()));
+  // Timer reading: the interval the field stands for, its typed seconds or the milliseconds "Хорошо" or
+  // the restore command put into it.
+  T6.SetInterval(dialog.PollInterval());
   Talk.SetEnabled(false);
   Speak.Click();
 }

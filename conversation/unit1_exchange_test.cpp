@@ -127,7 +127,7 @@ TEST_F(ExchangeTest, PollKeepsTheIntervalTheTimerReadingLastSet) {
   StartInCpuCpu(/*timer_reading=*/true);
   TForm1& f = form1();
   WritePlain("Txt.Dat", {"привет"});
-  form2().SpinEdit1.SetValue(2000);
+  form2().SetIntervalMilliseconds(2000);
   Advance(1);
   EXPECT_EQ(f.T6.Interval(), 2000);
   ASSERT_TRUE(Choose(f.CpuUser1));
@@ -149,7 +149,7 @@ TEST_P(PollTest, AnswersTheFirstLineAndLeavesTheReplyAloneInTheFile) {
   const PollCase& c = GetParam();
   StartInCpuCpu(c.timer_reading);
   TForm1& f = form1();
-  form2().SpinEdit1.SetValue(5000);
+  form2().SetIntervalMilliseconds(5000);
   if (c.rich) {
     forms::RichLines lines;
     for (const char* line : {"привет", "погода", "пока"}) lines.Add(W(line));
@@ -184,7 +184,7 @@ TEST_P(PollTest, AnswersTheFirstLineAndLeavesTheReplyAloneInTheFile) {
 TEST_P(PollTest, WithNoSecondProgramTheOwnReplyIsAnsweredNext) {
   const PollCase& c = GetParam();
   StartInCpuCpu(c.timer_reading);
-  form2().SpinEdit1.SetValue(1000);
+  form2().SetIntervalMilliseconds(1000);
   WritePlain("Txt.Dat", {"погода"});
   Advance(1);
   if (!c.timer_reading) PressEnter();
@@ -204,7 +204,7 @@ INSTANTIATE_TEST_SUITE_P(Readings, PollTest,
 
 TEST_F(ExchangeTest, EmptyFirstLineIsNotAnsweredAndReadAgain) {
   StartInCpuCpu(/*timer_reading=*/true);
-  form2().SpinEdit1.SetValue(1000);
+  form2().SetIntervalMilliseconds(1000);
   const Lines log = LogLines();
   for (const std::string& bytes : std::vector<std::string>{"", "\r\n" + W("привет") + "\r\n"}) {
     SCOPED_TRACE(bytes.size());
@@ -262,9 +262,9 @@ TEST_F(ExchangeTest, IntervalTypedMeanwhileNeverStopsThePoll) {
     const char* text;
     int interval;
   };
-  // The field's number as milliseconds, held within the field's bounds.
-  for (const Case& c :
-       {Case{"0", 1}, Case{"-5", 1}, Case{"", 1}, Case{"-", 1}, Case{"250", 250}, Case{"99999", 36000}}) {
+  // The typed number as seconds, held within the field's bounds before and after the product.
+  for (const Case& c : {Case{"0", 1000}, Case{"-5", 1000}, Case{"", 1000}, Case{"-", 1000}, Case{"2", 2000},
+                        Case{"250", 36000}, Case{"99999", 36000}}) {
     SCOPED_TRACE(c.text);
     f.T6.SetInterval(1);
     form2().SpinEdit1.SetText(c.text);
@@ -276,17 +276,70 @@ TEST_F(ExchangeTest, IntervalTypedMeanwhileNeverStopsThePoll) {
   form2().SpinEdit1.SetText("0");
   WritePlain("Txt.Dat", {"привет"});
   Advance(36000);
-  EXPECT_EQ(f.T6.Interval(), 1);
+  EXPECT_EQ(f.T6.Interval(), 1000);
   const Lines lines = DialogueLines();
   ASSERT_GE(lines.size(), 2u);
   EXPECT_EQ(lines[0], "Привет.");
   EXPECT_EQ(lines[1], "Здравствуй!");
 }
 
+TEST_F(ExchangeTest, TypedSecondsRuleThePollUntilOkOrTheRestoreCommandPutsMilliseconds) {
+  SetConfigRow(31, "Adres=" + ExchangePath());
+  ASSERT_EQ(StartAndSettle(), 0);
+  TForm1& f = form1();
+  // Each answer logs one user line; with no second program the poll answers its own last reply.
+  const auto answers = [this] {
+    int count = 0;
+    for (const std::string& line : LogLines()) count += line.find("USER:") != std::string::npos;
+    return count;
+  };
+  const int before = answers();
+  // The answers since the start after a further wait.
+  const auto answers_after = [&](int milliseconds) {
+    Advance(milliseconds);
+    return answers() - before;
+  };
+  WritePlain("Txt.Dat", {"привет"});
+  ASSERT_TRUE(Choose(f.Cpu31));
+  ASSERT_TRUE(Choose(f.N38));
+  ASSERT_TRUE(app->ClickControl(form2().RB2));
+  // The opening's 1 is one second: the first tick answers and sets 1000 ms, not 1 ms.
+  EXPECT_EQ(answers_after(1), 1);
+  EXPECT_EQ(f.T6.Interval(), 1000);
+  EXPECT_EQ(answers_after(500), 1);
+  EXPECT_EQ(answers_after(500), 2);
+  // "Хорошо" with 2: 2000 ms from the next tick on.
+  form2().SpinEdit1.SetText("2");
+  ASSERT_TRUE(app->ClickControl(form2().Button1));
+  ASSERT_EQ(form2().SpinEdit1.Text(), "2000");
+  EXPECT_TRUE(form2().IntervalInMilliseconds());
+  EXPECT_EQ(answers_after(1000), 3);
+  EXPECT_EQ(f.T6.Interval(), 2000);
+  EXPECT_EQ(answers_after(1999), 3);
+  EXPECT_EQ(answers_after(1), 4);
+  // The restore command's 1000 is milliseconds (it also restores the start path, set back here).
+  ASSERT_TRUE(Choose(f.N13));
+  EXPECT_TRUE(form2().IntervalInMilliseconds());
+  form2().Edit1.SetText(ExchangePath());
+  EXPECT_EQ(answers_after(2000), 5);
+  EXPECT_EQ(f.T6.Interval(), 1000);
+  EXPECT_EQ(answers_after(1000), 6);
+  // "Отмена" with a typed 3: the seconds stay in force, 3000 ms.
+  ASSERT_TRUE(Choose(f.N38));
+  EXPECT_FALSE(form2().IntervalInMilliseconds());
+  form2().SpinEdit1.SetText("3");
+  ASSERT_TRUE(app->ClickControl(form2().Button2));
+  EXPECT_EQ(answers_after(1000), 7);
+  EXPECT_EQ(f.T6.Interval(), 3000);
+  EXPECT_EQ(answers_after(2999), 7);
+  EXPECT_EQ(answers_after(1), 8);
+  EXPECT_TRUE(ErrorBoxes().empty());
+}
+
 TEST_F(ExchangeTest, EnterReadingAfterALongIntervalWaitsForTheNextTick) {
   StartInCpuCpu(/*timer_reading=*/true);
   TForm1& f = form1();
-  form2().SpinEdit1.SetValue(36000);
+  form2().SetIntervalMilliseconds(36000);
   WritePlain("Txt.Dat", {"привет"});
   Advance(1);
   ASSERT_EQ(f.T6.Interval(), 36000);
@@ -319,7 +372,7 @@ TEST_P(ReadFailureTest, IsReportedOnceNotAtEveryTick) {
   TForm1& f = form1();
   form2().Edit1.SetText(path);
   form2().RB2.SetChecked(true);
-  form2().SpinEdit1.SetValue(1000);
+  form2().SetIntervalMilliseconds(1000);
   // What a failed tick leaves as it was.
   f.Talk.SetEnabled(true);
   f.T6.SetInterval(7);
@@ -497,14 +550,14 @@ struct SecondProgram {
 
 TEST_F(ExchangeTest, TwoProgramsTalkThroughOneFile) {
   StartInCpuCpu(/*timer_reading=*/true);
-  form2().SpinEdit1.SetValue(1000);
+  form2().SetIntervalMilliseconds(1000);
   SecondProgram other;
   ASSERT_EQ(RunZorvtalk(*other.app, Services{other.random, other.clock}), 0);
   other.backend.Advance(10);
   TForm1& b = other.form1();
   b.Form2->Edit1.SetText(ExchangePath());
   b.Form2->RB2.SetChecked(true);
-  b.Form2->SpinEdit1.SetValue(1000);
+  b.Form2->SetIntervalMilliseconds(1000);
   ASSERT_TRUE(other.app->SelectMenuItem(b.Cpu31));
   // Both programs' first ticks find no file; then a person starts the conversation.
   Advance(1);

@@ -72,10 +72,8 @@ void TForm2::Button1Click() {
   settings.WriteKey(kExchangePathKey, Edit1.Text());
   // A failed save ends the handler here: the interval stays as typed and the dialog stays open.
   settings.Save();
-  // The field held seconds as typed; from now on it holds the poll's milliseconds. The number is held
-  // within the bounds before and after the product, so an empty field or one below 1 gives 1000 and no
-  // large number overflows.
-  SpinEdit1.SetValue(SpinEdit1.CheckValue(SpinEdit1.Value()) * kMillisecondsPerSecond);
+  // The field held seconds as typed; from now on it holds the poll's milliseconds.
+  SetIntervalMilliseconds(PollInterval());
   form1_.CloseAuxiliaryWindow(*this);
 }
 
@@ -87,6 +85,29 @@ void TForm2::RB2Click() { SpinEdit1.SetEnabled(true); }
 
 void TForm2::Edit1Change() { form1_.N13.SetChecked(false); }
 
-void TForm2::SpinEdit1Change() { form1_.N13.SetChecked(false); }
+void TForm2::SpinEdit1Change() {
+  form1_.N13.SetChecked(false);
+  interval_in_milliseconds_ = false;
+}
+
+void TForm2::SetIntervalSeconds(int seconds) {
+  SpinEdit1.SetValue(seconds);
+  interval_in_milliseconds_ = false;
+}
+
+void TForm2::SetIntervalMilliseconds(int milliseconds) {
+  // After the value: setting it runs the change handler, which takes the field for typed seconds.
+  SpinEdit1.SetValue(milliseconds);
+  interval_in_milliseconds_ = true;
+}
+
+int TForm2::PollInterval() const {
+  // The number is held within the bounds before and after the product, so an empty field or one below 1
+  // gives 1000 ms, a 0 or a negative number typed meanwhile never stops the poll for good, and no large
+  // number overflows.
+  const int number = SpinEdit1.CheckValue(SpinEdit1.Value());
+  if (interval_in_milliseconds_) return number;
+  return SpinEdit1.CheckValue(number * kMillisecondsPerSecond);
+}
 
 }  // namespace conversation

@@ -53,11 +53,23 @@ class TForm2 : public forms::Form {
   void RB2Click();
   // A change of the path: takes the check mark off TForm1.N13.
   void Edit1Change();
-  // A change of the interval: takes the check mark off TForm1.N13.
+  // A change of the interval: takes the check mark off TForm1.N13; the field now holds seconds as typed.
   void SpinEdit1Change();
+
+  // Puts a number of seconds into the interval field, as the user would type it.
+  void SetIntervalSeconds(int seconds);
+  // Puts the poll's milliseconds into the interval field, as "Хорошо" and the restore command do.
+  void SetIntervalMilliseconds(int milliseconds);
+  // Whether the interval field holds milliseconds rather than seconds as typed.
+  bool IntervalInMilliseconds() const { return interval_in_milliseconds_; }
+  // The poll's interval in milliseconds that the interval field stands for, within the field's bounds.
+  int PollInterval() const;
 
  private:
   TForm1& form1_;
+  // The field holds seconds as typed until "Хорошо" converts it or the restore command puts milliseconds
+  // into it; any later change of its text makes it seconds again.
+  bool interval_in_milliseconds_ = false;
 };
 
 }  // namespace conversation
