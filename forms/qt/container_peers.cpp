@@ -55,11 +55,7 @@ void LabelPeer::Update(Property property) {
   }
 }
 
-void LabelPeer::ApplyColors() {
-  const bool transparent = static_cast<Label*>(control_)->Transparent();
-  SetPaletteColors(widget_, !transparent, QPalette::Window);
-  widget_->setAutoFillBackground(!transparent);
-}
+void LabelPeer::ApplyColors() { SetParentOrOwnColors(static_cast<Label*>(control_)->Transparent()); }
 
 QWidget* ImagePeer::Create(QWidget* parent) {
   auto* label = new QLabel(parent);

@@ -21,6 +21,7 @@ class ContainerPeer : public ControlPeer {
  protected:
   QWidget* Create(QWidget* parent) override;
   void Update(Property property) override;
+  void ApplyColors() override { SetParentOrOwnColors(); }
 
  private:
   QPointer<QLabel> caption_;  // a panel's caption

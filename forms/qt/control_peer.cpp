@@ -164,6 +164,24 @@ void ControlPeer::SetPaletteColors(QWidget* widget, bool fill, QPalette::ColorRo
   if (fill && background == QPalette::Window) widget->setAutoFillBackground(true);
 }
 
+void ControlPeer::SetParentOrOwnColors(bool transparent) {
+  if (widget_ == nullptr || control_ == nullptr) return;
+  if (!transparent && control_->Color() != clBtnFace) {
+    SetPaletteColors(widget_, true, QPalette::Window);
+    return;
+  }
+  // A fresh palette sets no background role, so the parent's roles (a colour chosen for the window
+  // later too) are inherited; only the text roles are the control's own.
+  QPalette palette;
+  const QColor text = ToQColor(control_->Font().color);
+  for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
+    palette.setColor(QPalette::Active, role, text);
+    palette.setColor(QPalette::Inactive, role, text);
+  }
+  widget_->setPalette(palette);
+  widget_->setAutoFillBackground(false);
+}
+
 void ControlPeer::RunUserAction(const std::function<void()>& action) {
   Application* app = backend_.App();
   if (app == nullptr || app->InModal() || app->Terminated()) return;

@@ -59,6 +59,9 @@ class ControlPeer : public Peer {
   // Sets widget colours: the background role filled with the control's colour, the text roles in the
   // font colour.
   void SetPaletteColors(QWidget* widget, bool fill, QPalette::ColorRole background);
+  // For containers and labels: filled with the control's colour when it has one of its own (other
+  // than the default button face), else unfilled, so that the parent's background shows through.
+  void SetParentOrOwnColors(bool transparent = false);
   // True, and the content marked out of date, while the control is hidden. The windows pass whole files
   // through hidden line lists (a knowledge base of thousands of lines, many times a reply); laying them
   // out for nobody would cost most of the program's time. Line peers skip their content updates then, and
