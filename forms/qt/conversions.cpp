@@ -55,7 +55,16 @@ QString SubstituteFace(const QString& face) {
       lower.contains("georgia") || lower.contains("garamond")) {
     return "DejaVu Serif";
   }
-  return "DejaVu Sans";
+  return InstalledSans();
+}
+
+QString InstalledSans() {
+  // Liberation Sans keeps Arial's widths, close to the designed faces; DejaVu Sans runs about an
+  // eighth wider, so that captions laid out for the design are clipped.
+  static const QString sans = QFontDatabase::families().contains("Liberation Sans", Qt::CaseInsensitive)
+                                  ? "Liberation Sans"
+                                  : "DejaVu Sans";
+  return sans;
 }
 
 QFont ToQFont(std::string_view face, int points, FontStyles style) {

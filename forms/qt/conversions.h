@@ -27,8 +27,10 @@ QColor ToQColor(Color color);
 Color FromQColor(const QColor& color);
 
 // The installed face that stands in for a face of the original platform ("MS Sans Serif" is drawn in
-// DejaVu Sans); a face that is installed stays as it is.
+// the installed sans face); a face that is installed stays as it is.
 QString SubstituteFace(const QString& face);
+// The sans face that stands in for the platform's sans faces: Liberation Sans, else DejaVu Sans.
+QString InstalledSans();
 // A QFont of the face, size in points (drawn at 96 pixels per inch, so 8 points are 11 pixels) and
 // styles of a model font.
 QFont ToQFont(std::string_view face, int points, FontStyles style);

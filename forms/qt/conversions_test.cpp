@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QFontDatabase>
+
 #include "forms/qt/qt_test_fixture.h"
 #include "forms/text.h"
 
@@ -27,7 +29,10 @@ TEST(ConversionsTest, ColoursAreRedInTheLowByte) {
 }
 
 TEST(ConversionsTest, TheDesignedFaceIsDrawnInAnInstalledSansAtItsPixelHeight) {
-  EXPECT_EQ(SubstituteFace("MS Sans Serif"), "DejaVu Sans");
+  const bool liberation = QFontDatabase::families().contains("Liberation Sans");
+  EXPECT_EQ(InstalledSans(), liberation ? "Liberation Sans" : "DejaVu Sans");
+  for (const char* sans : {"MS Sans Serif", "Arial", "Tahoma"})
+    EXPECT_EQ(SubstituteFace(sans), InstalledSans()) << sans;
   EXPECT_EQ(SubstituteFace("Courier New"), "DejaVu Sans Mono");
   const QFont font = ToQFont("MS Sans Serif", 8, FontStyles{fsBold, fsItalic});
   EXPECT_EQ(font.pixelSize(), 11);
