@@ -13,6 +13,12 @@
 namespace forms::qt {
 namespace {
 
+// The platform's colour of disabled text (clGrayText).
+const QColor kGrayText(128, 128, 128);
+
+}  // namespace
+namespace {
+
 // The size of a control's client area as its children see it.
 QSize ClientSizeOf(const Control& control) {
   if (control.Kind() == ControlKind::kForm) {
@@ -155,6 +161,8 @@ void ControlPeer::SetPaletteColors(QWidget* widget, bool fill, QPalette::ColorRo
   for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
     palette.setColor(QPalette::Active, role, text);
     palette.setColor(QPalette::Inactive, role, text);
+    // Disabled text in the platform's grey text colour, which stays readable on a silver window.
+    palette.setColor(QPalette::Disabled, role, kGrayText);
   }
   if (fill) {
     palette.setColor(background, ToQColor(control_->Color()));
@@ -177,6 +185,7 @@ void ControlPeer::SetParentOrOwnColors(bool transparent) {
   for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
     palette.setColor(QPalette::Active, role, text);
     palette.setColor(QPalette::Inactive, role, text);
+    palette.setColor(QPalette::Disabled, role, kGrayText);
   }
   widget_->setPalette(palette);
   widget_->setAutoFillBackground(false);
