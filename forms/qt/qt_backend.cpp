@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QFile>
 #include <QFileInfo>
+#include <QLibraryInfo>
 #include <QMenuBar>
 #include <QScreen>
 #include <QTimer>
@@ -42,12 +43,17 @@ QtBackend::QtBackend(int& argc, char** argv) {
   if (QApplication::instance() == nullptr) owned_app_ = std::make_unique<QApplication>(argc, argv);
   // The model decides when the program ends (the main form closing), not the last window.
   QApplication::setQuitOnLastWindowClosed(false);
+  translator_ = std::make_unique<QTranslator>();
+  if (translator_->load("qtbase_ru", QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    QApplication::installTranslator(translator_.get());
+  }
   filter_ = std::make_unique<InputFilter>(*this);
   qApp->installEventFilter(filter_.get());
 }
 
 QtBackend::~QtBackend() {
   qApp->removeEventFilter(filter_.get());
+  QApplication::removeTranslator(translator_.get());
   for (auto& [timer, qtimer] : timers_) delete qtimer.data();
   timers_.clear();
   while (!forms_.empty()) DetachForm(*const_cast<Form*>(forms_.begin()->first));

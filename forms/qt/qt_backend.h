@@ -17,6 +17,7 @@
 #pragma once
 
 #include <QApplication>
+#include <QTranslator>
 #include <QHash>
 #include <QPointer>
 #include <map>
@@ -98,6 +99,8 @@ class QtBackend : public Backend {
   std::unique_ptr<QApplication> owned_app_;
   Application* app_ = nullptr;
   std::unique_ptr<InputFilter> filter_;
+  // The toolkit's own texts (the standard colour dialog's, for one) in Russian, as the programs speak.
+  std::unique_ptr<QTranslator> translator_;
   std::map<const Form*, std::unique_ptr<Attachment>> forms_;
   std::map<const Control*, ControlPeer*> peers_;
   QHash<QWidget*, ControlPeer*> peers_by_widget_;

@@ -4,8 +4,10 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLibraryInfo>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -44,6 +46,13 @@ class QtBackendTest : public testing::QtTest {
 
   testing::AllControlsForm* form = nullptr;
 };
+
+// The toolkit's standard dialogs speak Russian, as the programs do.
+TEST_F(QtBackendTest, TheToolkitsOwnTextsAreRussianWhenItsTranslationIsInstalled) {
+  const QString dir = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+  if (!QFile::exists(dir + "/qtbase_ru.qm")) GTEST_SKIP() << "no Russian translation of Qt installed";
+  EXPECT_NE(QCoreApplication::translate("QColorDialog", "Select Color"), QString("Select Color"));
+}
 
 TEST_F(QtBackendTest, TheWindowShowsTheFormsCaptionClientSizeAndFrame) {
   FormWindow* window = Window();
