@@ -11,6 +11,8 @@ inline constexpr char kRepetitionFile[] = "Base\\Povtor.Dat";
 inline constexpr char kCensorReplyFile[] = "Base\\X.Dat";
 inline constexpr char kLongPhraseFile[] = "Base\\BigString.Dat";
 inline constexpr char kRemarkFile[] = "Base\\AI.dat";
+inline constexpr char kPauseFile[] = "Base\\Pause.Dat";
+inline constexpr char kGreetingFile[] = "Base\\Begin.dat";
 inline constexpr char kCollectionFile[] = "Base\\Collection.Dat";
 
 }  // namespace conversation

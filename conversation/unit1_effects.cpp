@@ -25,8 +25,9 @@ constexpr int kLeaveTick = 80;
 constexpr int kClosingSoundTick = 10;
 
 // The reply lists whose lines the statistics count, in the order they are loaded.
-constexpr const char* kReplyLists[] = {kLongPhraseFile,       "Base\\Pause.Dat",      kRepetitionFile,
-                                       kQuestionFallbackFile, kStatementFallbackFile, kCensorReplyFile};
+constexpr const char* kReplyLists[] = {kLongPhraseFile,        kPauseFile,
+                                       kRepetitionFile,        kQuestionFallbackFile,
+                                       kStatementFallbackFile, kCensorReplyFile};
 
 // Runs a one-shot timer's steps and switches the timer off after them, also when one of them fails, so
 // that a failure is reported once by the error handler and not again at every tick.

@@ -1,13 +1,11 @@
 // TForm1: the idle remark, the delayed remark and the greeting.
+#include "conversation/base_files.h"
 #include "conversation/redraw.h"
 #include "conversation/unit1.h"
 
 namespace conversation {
 
 namespace {
-
-constexpr char kPauseFile[] = "Base\\Pause.Dat";
-constexpr char kGreetingFile[] = "Base\\Begin.dat";
 
 // The delayed remark comes when its count reaches the interval of T9, at the second tick.
 constexpr int kRemarkDelayStep = 500;

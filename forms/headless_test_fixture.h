@@ -25,21 +25,35 @@ class HeadlessTest : public ::testing::Test {
   Application app{backend};
 };
 
-// With a fresh folder for the test's files, removed afterwards.
-class HeadlessFileTest : public HeadlessTest {
- protected:
-  void SetUp() override {
-    dir = std::filesystem::temp_directory_path() /
-          ("forms_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+// A fresh folder for one test's files, named after the test and removed with it.
+class TestFolder {
+ public:
+  explicit TestFolder(const std::string& prefix)
+      : dir(std::filesystem::temp_directory_path() /
+            (prefix + ::testing::UnitTest::GetInstance()->current_test_info()->name())) {
     std::filesystem::create_directories(dir);
   }
-  void TearDown() override { std::filesystem::remove_all(dir); }
+  ~TestFolder() { std::filesystem::remove_all(dir); }
+  TestFolder(const TestFolder&) = delete;
+  TestFolder& operator=(const TestFolder&) = delete;
   // Writes a file into the folder; gives its full name.
   std::string Write(const std::string& name, const std::string& bytes) {
     std::ofstream(dir / name, std::ios::binary) << bytes;
     return (dir / name).string();
   }
-  std::filesystem::path dir;
+  const std::filesystem::path dir;
+};
+
+// With a fresh folder for the test's files, removed afterwards.
+class HeadlessFileTest : public HeadlessTest {
+ protected:
+  std::string Write(const std::string& name, const std::string& bytes) { return folder_.Write(name, bytes); }
+
+ private:
+  TestFolder folder_{"forms_"};
+
+ protected:
+  const std::filesystem::path& dir = folder_.dir;
 };
 
 // An application running with one form of class F, its main form.

@@ -13,6 +13,7 @@
 
 #include "forms/exception.h"
 #include "forms/headless_backend.h"
+#include "forms/headless_test_fixture.h"
 #include "forms/qt/qt_test_fixture.h"
 #include "forms/wave_file.h"
 
@@ -89,17 +90,13 @@ TEST(DecodeWaveTest, IntegerAndFloatSamplesAreDecodedAndOtherFormsAreNot) {
 
 class WaveSoundTest : public testing::QtTest {
  protected:
-  void SetUp() override {
-    dir = std::filesystem::temp_directory_path() /
-          ("forms_qt_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    std::filesystem::create_directories(dir);
-  }
-  void TearDown() override { std::filesystem::remove_all(dir); }
-  std::string Write(const std::string& name, const std::string& bytes) {
-    std::ofstream(dir / name, std::ios::binary) << bytes;
-    return (dir / name).string();
-  }
-  std::filesystem::path dir;
+  std::string Write(const std::string& name, const std::string& bytes) { return folder_.Write(name, bytes); }
+
+ private:
+  forms::testing::TestFolder folder_{"forms_qt_"};
+
+ protected:
+  const std::filesystem::path& dir = folder_.dir;
 };
 
 // The message of the error a backend gives for opening a sound file; empty when it opens.
