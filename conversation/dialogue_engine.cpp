@@ -2,6 +2,7 @@
 #include "conversation/dialogue_engine.h"
 
 #include "conversation/base_files.h"
+#include "conversation/input_guard.h"
 #include "conversation/knowledge_entry.h"
 #include "conversation/learning.h"
 #include "conversation/pattern_lists.h"
@@ -16,7 +17,10 @@ DialogueEngine::DialogueEngine(DialogueWindow& window, forms::RichLines& re2, Ra
 void DialogueEngine::Speak() {
   random_.Seed();
   const DialogueMode mode = window_.Mode();
-  const std::string typed = mode == DialogueMode::kCpuCpu ? window_.ExchangePhrase() : window_.InputText();
+  // A phrase from the exchange file passes no guard: its reserved characters become blanks, so that
+  // nothing learned from it breaks the entry grammar of the knowledge base.
+  const std::string typed =
+      mode == DialogueMode::kCpuCpu ? BlankReservedCharacters(window_.ExchangePhrase()) : window_.InputText();
   if (typed.empty()) return;
   // Read before the user's line is added: normally the user's previous phrase.
   const std::string previous = window_.PreviousPhrase();

@@ -1,4 +1,4 @@
-// One tick of the reserved-character guard.
+// The reserved-character guard: one tick, the check at sending, the blanking of exchange phrases.
 #include "conversation/input_guard.h"
 
 #include <cstddef>
@@ -6,6 +6,21 @@
 namespace conversation {
 
 bool IsReservedCharacter(char c) { return c == '^' || c == '_' || c == ';' || c == '@'; }
+
+bool HoldsReservedCharacter(std::string_view text) {
+  for (const char c : text) {
+    if (IsReservedCharacter(c)) return true;
+  }
+  return false;
+}
+
+std::string BlankReservedCharacters(std::string_view text) {
+  std::string blanked(text);
+  for (char& c : blanked) {
+    if (IsReservedCharacter(c)) c = ' ';
+  }
+  return blanked;
+}
 
 GuardStep GuardTick(std::string_view text, int position) {
   if (text.empty()) return GuardStep{position, false};

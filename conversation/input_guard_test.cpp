@@ -14,6 +14,27 @@ TEST(InputGuardTest, ReservedCharacters) {
   }
 }
 
+TEST(InputGuardTest, WholeTextCheckAndBlanking) {
+  const struct {
+    const char* text;
+    bool holds;
+    const char* blanked;
+  } kCases[] = {
+      {"", false, ""},
+      {"plain text.", false, "plain text."},
+      {"key^reply", true, "key reply"},
+      {"phrase;", true, "phrase "},
+      {"_branch", true, " branch"},
+      {"a_b", true, "a b"},
+      {"bye@", true, "bye "},
+      {"^;@_", true, "    "},
+  };
+  for (const auto& c : kCases) {
+    EXPECT_EQ(HoldsReservedCharacter(c.text), c.holds) << c.text;
+    EXPECT_EQ(BlankReservedCharacters(c.text), c.blanked) << c.text;
+  }
+}
+
 TEST(InputGuardTest, Ticks) {
   const struct {
     const char* text;

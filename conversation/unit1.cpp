@@ -3,6 +3,7 @@
 // interface.
 #include "conversation/unit1.h"
 
+#include "conversation/input_guard.h"
 #include "conversation/pattern_lists.h"
 #include "conversation/unit2.h"
 #include "forms/keys.h"
@@ -287,7 +288,15 @@ void TForm1::FormCreate() {
   };
 }
 
-void TForm1::SpeakClick() { engine_.Speak(); }
+void TForm1::SpeakClick() {
+  // The guard looks at one character per tick, so a phrase can be sent before it has reached a reserved
+  // character: sending refuses the line the way the guard does, and nothing of it is answered or learned.
+  if (Mode() == DialogueMode::kCpuUser && HoldsReservedCharacter(Input.Text())) {
+    RefuseReservedInput();
+    return;
+  }
+  engine_.Speak();
+}
 
 void TForm1::TalkClick() { Speak.Click(); }
 

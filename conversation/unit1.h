@@ -223,6 +223,8 @@ class TForm1 : public forms::Form, public DialogueWindow {
   void OpenAuxiliaryWindow(forms::Form& window);
   // Closing one by its own command: T1 on in Cpu\User mode, this window enabled, the other hidden.
   void CloseAuxiliaryWindow(forms::Form& window);
+  // What the reserved-character guard does on a hit: the view disabled for good, the input line emptied.
+  void RefuseReservedInput();
 
   // --- DialogueWindow ---------------------------------------------------------------------------------
   DialogueMode Mode() const override;

@@ -3,12 +3,14 @@
 // file.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "conversation/dialogue_test_support.h"
+#include "conversation/input_guard.h"
 
 namespace conversation::testing {
 namespace {
@@ -40,6 +42,32 @@ class ExchangeTest : public DialogueWindowTest {
     return lines;
   }
 };
+
+// The lines of Base\Words.Dat that were not there before, each checked against the entry grammar: a key
+// free of reserved characters, "^", then nothing or replies each ended by ";" and free of them as well.
+// Gives a description of every fault found.
+std::vector<std::string> GrammarFaultsOfNewEntries(const Lines& before, const Lines& after) {
+  std::vector<std::string> faults;
+  for (const std::string& line : after) {
+    if (std::find(before.begin(), before.end(), line) != before.end()) continue;
+    const std::size_t separator = line.find('^', 1);
+    if (separator == std::string::npos) {
+      faults.push_back("no separator: " + line);
+      continue;
+    }
+    if (HoldsReservedCharacter(line.substr(0, separator))) faults.push_back("reserved in the key: " + line);
+    const std::string replies = line.substr(separator + 1);
+    if (!replies.empty() && replies.back() != ';') faults.push_back("reply not ended: " + line);
+    for (std::size_t at = 0; at < replies.size();) {
+      const std::size_t end = replies.find(';', at);
+      const std::string reply = replies.substr(at, end - at);
+      if (reply.empty() || HoldsReservedCharacter(reply)) faults.push_back("bad reply: " + line);
+      if (end == std::string::npos) break;
+      at = end + 1;
+    }
+  }
+  return faults;
+}
 
 // --- The mode switches ---------------------------------------------------------------------------------
 
@@ -218,6 +246,50 @@ TEST_F(ExchangeTest, EmptyFirstLineIsNotAnsweredAndReadAgain) {
   WritePlain("Txt.Dat", {"привет"});
   Advance(1000);
   EXPECT_EQ(DialogueLines(), (Lines{"Привет.", "Здравствуй!"}));
+  EXPECT_TRUE(ErrorBoxes().empty());
+}
+
+TEST_F(ExchangeTest, ReservedCharactersOfAFilePhraseBecomeBlanksAndNeverReachTheBase) {
+  StartInCpuCpu(/*timer_reading=*/true);
+  form2().SetIntervalMilliseconds(1000);
+  const Lines words = FileLines("Base\\Words.Dat");
+  // The first reply, so that what follows is learned.
+  WritePlain("Txt.Dat", {"привет"});
+  Advance(1000);
+  const struct {
+    const char* phrase;
+    const char* shown;
+    const char* key;
+  } kCases[] = {
+      {"я^", "Я .", "Я .^"},
+      {"ключ^ответ", "Ключ ответ.", "КЛЮЧ ОТВЕТ.^"},
+      {"фраза;", "Фраза .", "ФРАЗА .^"},
+      {"_ветка", " ветка.", " ВЕТКА.^"},
+      {"погода@", "Погода .", nullptr},  // the key "ПОГОДА" answers it
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.phrase);
+    WritePlain("Txt.Dat", {c.phrase});
+    Advance(1000);
+    const Lines dialogue = DialogueLines();
+    ASSERT_GE(dialogue.size(), 2u);
+    EXPECT_EQ(dialogue[dialogue.size() - 2], c.shown);
+    EXPECT_EQ(LogLines().back().substr(LogLines().back().find("CPU:")), "CPU:     " + dialogue.back());
+    if (c.key != nullptr) {
+      const Lines now = FileLines("Base\\Words.Dat");
+      EXPECT_NE(std::find(now.begin(), now.end(), c.key), now.end());
+    }
+  }
+  EXPECT_EQ(GrammarFaultsOfNewEntries(words, FileLines("Base\\Words.Dat")), std::vector<std::string>{});
+  for (const char* file : {"Base\\W1.Dat", "Base\\W2.Dat", "Base\\Collection.Dat"}) {
+    for (const std::string& line : FileLines(file))
+      EXPECT_FALSE(HoldsReservedCharacter(line)) << file << ": " << line;
+  }
+  // An unmatched phrase still gets a fallback reply, not the remnant of a broken entry.
+  WritePlain("Txt.Dat", {"совсем незнакомая фраза"});
+  Advance(1000);
+  const Lines statements = FileLines("Base\\W2.Dat");
+  EXPECT_NE(std::find(statements.begin(), statements.end(), DialogueLines().back()), statements.end());
   EXPECT_TRUE(ErrorBoxes().empty());
 }
 
@@ -576,6 +648,43 @@ TEST_F(ExchangeTest, TwoProgramsTalkThroughOneFile) {
   ASSERT_GE(b_view.size(), 3u);
   EXPECT_EQ(b_view[b_view.size() - 2], "Здравствуй!");
   EXPECT_TRUE(IsRichText("Txt.Dat"));
+}
+
+TEST_F(ExchangeTest, TwoProgramsLearnNothingReservedFromAPhrasePutIntoTheirFile) {
+  StartInCpuCpu(/*timer_reading=*/true);
+  form2().SetIntervalMilliseconds(1000);
+  SecondProgram other;
+  ASSERT_EQ(RunZorvtalk(*other.app, Services{other.random, other.clock}), 0);
+  other.backend.Advance(10);
+  TForm1& b = other.form1();
+  b.Form2->Edit1.SetText(ExchangePath());
+  b.Form2->RB2.SetChecked(true);
+  b.Form2->SetIntervalMilliseconds(1000);
+  ASSERT_TRUE(other.app->SelectMenuItem(b.Cpu31));
+  Advance(1);
+  other.backend.Advance(1);
+  const Lines words = FileLines("Base\\Words.Dat");
+  WritePlain("Txt.Dat", {"привет"});
+  Advance(1000);
+  other.backend.Advance(1000);
+  Advance(1000);
+  // A third party puts a phrase full of reserved characters between the two.
+  WritePlain("Txt.Dat", {"ключ^ответ;@"});
+  other.backend.Advance(1000);
+  const Lines b_view = Utf8(b.RE1.Lines());
+  ASSERT_GE(b_view.size(), 2u);
+  EXPECT_EQ(b_view[b_view.size() - 2], "Ключ ответ  .");
+  for (int round = 0; round < 3; ++round) {
+    Advance(1000);
+    other.backend.Advance(1000);
+  }
+  const Lines now = FileLines("Base\\Words.Dat");
+  EXPECT_NE(std::find(now.begin(), now.end(), "КЛЮЧ ОТВЕТ  .^"), now.end());
+  EXPECT_EQ(GrammarFaultsOfNewEntries(words, now), std::vector<std::string>{});
+  for (const char* file : {"Base\\W1.Dat", "Base\\W2.Dat"}) {
+    for (const std::string& line : FileLines(file))
+      EXPECT_FALSE(HoldsReservedCharacter(line)) << file << ": " << line;
+  }
 }
 
 }  // namespace

@@ -26,7 +26,10 @@ void TForm1::T1Timer() {
 void TForm1::T5Timer() {
   const GuardStep step = GuardTick(Input.Text(), T5.Tag());
   T5.SetTag(step.position);
-  if (!step.reserved) return;
+  if (step.reserved) RefuseReservedInput();
+}
+
+void TForm1::RefuseReservedInput() {
   // Nothing enables the view again: after a reserved character it only shows the dialogue.
   RE1.SetEnabled(false);
   Input.SetText("");

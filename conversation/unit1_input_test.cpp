@@ -254,6 +254,42 @@ TEST_F(InputAidsTest, GuardRunsWhileThePumpIsOff) {
   EXPECT_EQ(InputText(), "");
 }
 
+TEST_F(InputAidsTest, LineSentBeforeTheGuardReachesItsReservedCharacterIsRefusedWhole) {
+  // The issue seen in the program: Enter typed right after the reserved character beat the guard.
+  const char* kTexts[] = {"ключ^ответ", "фраза;", "в_етка", "пока@", "a;b"};
+  for (const bool by_click : {false, true}) {
+    for (const char* text : kTexts) {
+      SCOPED_TRACE(std::string(text) + (by_click ? " clicked" : " entered"));
+      TForm1& f = form1();
+      const std::string words = FileBytes("Base\\Words.Dat");
+      const std::string statements = FileBytes("Base\\W2.Dat");
+      const auto view = ViewLines();
+      const auto log = LogLines();
+      f.T5.SetTag(0);
+      Type(text);
+      // One tick: the pump enables sending, the guard has looked at the first character only.
+      Advance(1);
+      ASSERT_EQ(InputText(), text);
+      ASSERT_TRUE(f.Talk.Enabled());
+      backend.ClearRecords();
+      if (by_click) {
+        EXPECT_TRUE(app->ClickControl(f.Speak));
+      } else {
+        PressEnter();
+      }
+      EXPECT_EQ(InputText(), "");
+      EXPECT_FALSE(f.RE1.Enabled());
+      EXPECT_EQ(ViewLines(), view) << "nothing shown";
+      EXPECT_EQ(LogLines(), log) << "nothing logged";
+      EXPECT_EQ(FileBytes("Base\\Words.Dat"), words) << "nothing learned";
+      EXPECT_EQ(FileBytes("Base\\W2.Dat"), statements);
+      EXPECT_EQ(backend.SoundStarts("Sound\\Button3.wav"), 0) << "the user's line was not sounded";
+      Advance(600);
+      EXPECT_EQ(ViewLines(), view);
+    }
+  }
+}
+
 // --- The change handler --------------------------------------------------------------------------------
 
 TEST_F(InputAidsTest, ChangeRestartsCompletionPlaysAndSwitchesTheSearch) {
