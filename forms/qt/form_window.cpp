@@ -86,6 +86,36 @@ void FormWindow::ApplyBorder() {
   }
 }
 
+void FormWindow::ApplyOwner() {
+  Application* app = backend_.App();
+  if (form_ == nullptr || app == nullptr) return;
+  Form* main = app->MainForm();
+  FormWindow* owner = main != nullptr && main != form_ ? backend_.WindowOf(*main) : nullptr;
+  if (owner == nullptr) return;
+  owner->winId();
+  winId();
+  if (windowHandle()->transientParent() != owner->windowHandle()) {
+    windowHandle()->setTransientParent(owner->windowHandle());
+  }
+}
+
+bool FormWindow::ForwardToOpenWindow() {
+  Application* app = backend_.App();
+  if (form_ == nullptr || app == nullptr || form_->Enabled() || app->InModal()) return false;
+  // The most recently shown open window that takes input: the auxiliary window that disabled this one.
+  FormWindow* target = nullptr;
+  for (Form* form : app->Forms()) {
+    if (form == form_ || !form->Visible() || !form->Enabled()) continue;
+    FormWindow* window = backend_.WindowOf(*form);
+    if (window != nullptr && window->isVisible()) target = window;
+  }
+  if (target == nullptr) return false;
+  if (target->isMinimized()) target->showNormal();
+  target->raise();
+  target->activateWindow();
+  return true;
+}
+
 void FormWindow::ApplyGeometry() {
   if (form_ == nullptr) return;
   const int menu = form_->Menu() != nullptr ? QtBackend::MenuBarHeight() : 0;
@@ -164,10 +194,22 @@ void FormWindow::showEvent(QShowEvent* event) {
 
 void FormWindow::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);
-  if (event->type() != QEvent::ActivationChange || !isActiveWindow() || form_ == nullptr) return;
-  // A disabled window takes no input; the window system may still activate it, the model does not.
+  if (form_ == nullptr) return;
+  if (event->type() == QEvent::WindowStateChange) {
+    // Restoring a disabled window restores the open window that holds the input too.
+    if (!isMinimized() && isVisible()) ForwardToOpenWindow();
+    return;
+  }
+  if (event->type() != QEvent::ActivationChange || !isActiveWindow()) return;
+  // A disabled window takes no input; the window system may still activate it, the model does not, and
+  // the open window that disabled it comes forward.
   Application* app = backend_.App();
-  if (app != nullptr && form_->Enabled() && form_->Visible()) app->ActivateForm(*form_);
+  if (app == nullptr || !form_->Visible()) return;
+  if (form_->Enabled()) {
+    app->ActivateForm(*form_);
+  } else {
+    ForwardToOpenWindow();
+  }
 }
 
 FormPeer::~FormPeer() = default;
@@ -204,6 +246,7 @@ void FormPeer::Changed(Property property) {
     case Property::kVisible:
       if (form->Visible()) {
         window->ApplyBorder();
+        window->ApplyOwner();
         ApplyBounds();
         if (form->WindowState() == wsMinimized) {
           window->showMinimized();
@@ -223,6 +266,7 @@ void FormPeer::Changed(Property property) {
       return;
     case Property::kBorder:
       window->ApplyBorder();
+      window->ApplyOwner();
       ApplyBounds();
       return;
     case Property::kWindowState:

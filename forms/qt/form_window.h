@@ -6,6 +6,11 @@
 // Application::RequestClose (the model decides whether the window hides or the program ends), a move or
 // resize by the user or the window manager to Form::ApplyWindowSystemBounds, and activation by the
 // window system to Application::ActivateForm.
+//
+// Under a window manager every other form is transient for the main form's window, so that it stays
+// above it and goes with it (minimised with it, restored with it). While a form is disabled because an
+// auxiliary window is open, a click on it or its activation by the window system brings that open window
+// forward instead (restoring it when the window manager had minimised it).
 #pragma once
 
 #include <QMargins>
@@ -47,6 +52,11 @@ class FormWindow : public QWidget {
   void ApplyGeometry();
   // Applies the frame kind and title-bar buttons.
   void ApplyBorder();
+  // Makes the window transient for the main form's window (nothing for the main form itself).
+  void ApplyOwner();
+  // When the form is disabled: brings the program's open enabled window forward (restored, raised and
+  // activated); true when there was one.
+  bool ForwardToOpenWindow();
 
  protected:
   void closeEvent(QCloseEvent* event) override;

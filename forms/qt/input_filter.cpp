@@ -133,7 +133,11 @@ bool InputFilter::Mouse(FormWindow& window, QWidget* widget, QEvent* event) {
   Application* app = backend_.App();
   Form* form = window.Model();
   if (app == nullptr || form == nullptr) return false;
-  if (!form->Enabled() || app->InModal()) return true;
+  if (!form->Enabled() || app->InModal()) {
+    // A press on a disabled window brings forward the open window that holds the input.
+    if (event->type() == QEvent::MouseButtonPress) window.ForwardToOpenWindow();
+    return true;
+  }
   if (event->type() != QEvent::MouseButtonPress) return false;
   const auto& mouse = *static_cast<QMouseEvent*>(event);
   if (mouse.button() != Qt::LeftButton || InsideMenuBar(widget)) return false;

@@ -4,7 +4,8 @@
 // character it typed (Windows-1251); key releases into DispatchKeyUp. No key reaches a widget: the model
 // types, moves the caret and presses buttons, and the widgets show it. Qt's own shortcuts never act in
 // the program's windows. Alt with a letter that no shortcut took opens the menu with that access
-// letter. Mouse input to a disabled window is dropped; a press on a control is the user's click on it
+// letter. Mouse input to a disabled window is dropped (a press there brings the open window that
+// disabled it forward); a press on a control is the user's click on it
 // (Application::ClickControl). Windows that are not the program's forms (Qt's dialogs, popup menus) get
 // their input as usual.
 #pragma once

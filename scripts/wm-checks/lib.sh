@@ -1,0 +1,118 @@
+# Sourced by every check of the window-manager tier (scripts/wm-test). A check is a bash script in this
+# folder named NN-name.sh; it runs in a fresh copy of assets/ as its working directory, on a display of
+# its own with openbox managing it, and passes when it exits 0. Helpers:
+#   start_zorvtalk / start_zorvset     start the real program here; sets $pid and $main (its window)
+#   wait_window PID TITLE              waits for a mapped window of PID with that title; prints its id
+#   stacking                           _NET_CLIENT_LIST_STACKING, bottom to top, one id a line
+#   prop WINDOW NAME                   the value of one property as xprop prints it
+#   keys KEYSYM...                     presses keys in the focused window, one after another
+#   click WINDOW X Y                   a left click at client coordinates of WINDOW
+#   expect TEXT CONDITION...           runs CONDITION; on failure reports TEXT and fails the check
+#   wait_until TEXT CONDITION...       retries CONDITION for up to 10 seconds, then fails like expect
+set -uo pipefail
+
+check_name=$(basename "$0" .sh)
+started_pids=()
+
+fail() {
+  echo "$check_name: FAIL: $*" >&2
+  exit 1
+}
+
+cleanup_started() {
+  local p
+  for p in "${started_pids[@]}"; do kill "$p" 2>/dev/null; done
+  for p in "${started_pids[@]}"; do wait "$p" 2>/dev/null; done
+  return 0
+}
+trap cleanup_started EXIT
+
+expect() {
+  local text=$1; shift
+  "$@" || fail "$text"
+}
+
+wait_until() {
+  local text=$1; shift
+  local i
+  for i in $(seq 100); do
+    "$@" && return 0
+    sleep 0.1
+  done
+  fail "$text"
+}
+
+# Decimal window ids of PID's mapped windows titled TITLE.
+windows_of() {  # pid title
+  xdotool search --all --pid "$1" --onlyvisible --name "^$2\$" 2>/dev/null
+}
+
+wait_window() {  # pid title
+  local i ids
+  for i in $(seq 150); do
+    ids=$(windows_of "$1" "$2")
+    if [ -n "$ids" ]; then
+      echo "$ids" | head -1
+      return 0
+    fi
+    kill -0 "$1" 2>/dev/null || fail "the program ended before its window \"$2\" appeared"
+    sleep 0.1
+  done
+  fail "no window \"$2\" appeared"
+}
+
+start_program() {  # binary title
+  QT_QPA_PLATFORM=xcb "$1" >>"$check_log" 2>&1 &
+  pid=$!
+  started_pids+=("$pid")
+  main=$(wait_window "$pid" "$2")
+}
+
+start_zorvtalk() { start_program "$ZORVTALK" Zorvtalk; }
+start_zorvset() { start_program "$ZORVSET" "-=ZORVANE=-   Конфигурация программы   \\[v1.00\\]"; }
+
+# Switches the start-up shake off in Config.ini (row 3), so that the window stays where it is shown.
+no_shake() { sed -i '3s/=.*/=NO\r/' Config.ini; }
+
+stacking() {
+  xprop -root _NET_CLIENT_LIST_STACKING | sed 's/.*#//' | tr ',' '\n' | sed 's/ //g' \
+    | while read -r id; do [ -n "$id" ] && printf '%d\n' "$id"; done
+}
+
+# True when window A lies above window B in the window manager's stacking order.
+above() {  # a b
+  local order
+  order=$(stacking)
+  local ia ib
+  ia=$(echo "$order" | grep -nx "$1" | cut -d: -f1)
+  ib=$(echo "$order" | grep -nx "$2" | cut -d: -f1)
+  [ -n "$ia" ] && [ -n "$ib" ] && [ "$ia" -gt "$ib" ]
+}
+
+prop() {  # window name
+  xprop -id "$1" "$2" 2>/dev/null | sed 's/^[^=]*= //; s/^[^:]*:  *//'
+}
+
+# The window's transient-for window, decimal; empty when there is none.
+transient_for() {
+  local v
+  v=$(xprop -id "$1" WM_TRANSIENT_FOR 2>/dev/null | sed -n 's/.*# *//p')
+  [ -n "$v" ] && printf '%d\n' "$v"
+}
+
+active_window() {
+  printf '%d\n' "$(xprop -root _NET_ACTIVE_WINDOW | sed 's/.*# *//; s/,.*//')"
+}
+
+keys() {
+  local k
+  for k in "$@"; do
+    xdotool key --clearmodifiers "$k"
+    sleep 0.15
+  done
+}
+
+click() {  # window x y
+  xdotool mousemove --window "$1" "$2" "$3" click 1
+  sleep 0.3
+}
