@@ -1,185 +1,220 @@
-// The dialogue engine on generated knowledge bases of 1,000 to 100,000 entries, stored as rich text the
-// way the program writes them. Budgets at 100,000 entries: a phrase answered by an entry near the end
-// of the file under 5 ms; a phrase that nothing answers (both search passes, the fallback and learning
-// with its rewrite of Base\Words.Dat) under 100 ms; a branch continuation that walks 1,000 lines under
-// 5 ms. Cost grows linearly with the file.
+// Zorvtalk's own path at 1,000 to 1,000,000 entries: the real main window on the headless backend, every
+// file through its hidden rich edit RE2, a phrase typed into Input and "Сказать" pressed. Each case is
+// timed beside its floor, measured in the same iteration on the same data, and reports the median of both
+// and their ratio (counters `ms`, `floor_ms`, `ratio`), so that the other work on a shared machine weighs
+// on both alike. Floors: one pass over the knowledge base's lines in memory (`OnePass`), a plain read of
+// the file's bytes (`PlainRead`), a plain write and fdatasync of the bytes the step must rewrite
+// (`WriteAndSync`).
+//
+// Targets at 100,000 and 1,000,000 entries: a branch continuation walking 1,000 lines and a hit on an
+// unchanged file within 2x and 1.5x one pass over the lines; a first read of a file changed outside the
+// program within 3x a plain read, the load banner within 2x; a miss with learning within 1.5x the write
+// and flush of the files it rewrites.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
-#include <cstdio>
-#include <filesystem>
 #include <map>
+#include <memory>
 #include <string>
-#include <thread>
 #include <vector>
 
-#include "conversation/dialogue_engine.h"
-#include "conversation/dialogue_window.h"
-#include "conversation/random_generator.h"
-#include "forms/line_list.h"
-#include "forms/text.h"
+#include "bench/program_fixture.h"
+#include "forms/file_names.h"
 
 namespace {
 
-using conversation::DialogueEngine;
-using conversation::DialogueMode;
+using Clock = std::chrono::steady_clock;
 
-std::string W(std::string_view utf8) { return forms::Utf8ToCp1251(utf8); }
+double Millis(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
 
-// A window that takes the phrase from `input` and shows nothing.
-class QuietWindow : public conversation::DialogueWindow {
- public:
-  std::string input;
-  DialogueMode Mode() const override { return DialogueMode::kCpuUser; }
-  std::string InputText() const override { return input; }
-  std::string ExchangePhrase() const override { return {}; }
-  std::string PreviousPhrase() const override { return {}; }
-  void SetBusyPointer() override {}
-  void SetNormalPointer() override {}
-  void PlayMP2() override {}
-  void PlayMP5() override {}
-  void AddUserLine(const std::string&) override {}
-  void AddProgramLine(const std::string&) override {}
-  void SetT4Enabled(bool) override {}
-  void SetT9Enabled(bool) override {}
-  void WriteExchangeFile(const std::string&) override {}
-  void EmptyInput() override {}
-  void ResetIdleSeconds() override {}
-};
-
-// Every draw gives its lower bound: line 0 of a reply file, reply 1, the delayed remark armed.
-class LowestRandom : public conversation::RandomGenerator {
- public:
-  void Seed() override {}
-  int Random(int low, int) override { return low; }
-};
-
-// What one engine works with: its window, generator and scratch list.
-struct Session {
-  QuietWindow window;
-  LowestRandom random;
-  forms::RichLines re2;
-};
-
-std::string Number(int i) {
-  char digits[16];
-  std::snprintf(digits, sizeof digits, "%06d", i);
-  return digits;
+template <class F>
+double TimeMs(F&& f) {
+  const auto t0 = Clock::now();
+  f();
+  return Millis(Clock::now() - t0);
 }
 
-void Save(const std::filesystem::path& file, const std::vector<std::string>& utf8_lines) {
-  forms::RichLines list;
-  for (const auto& line : utf8_lines) list.Add(W(line));
-  list.SaveToFile(file.string());
+double Median(std::vector<double> v) {
+  if (v.empty()) return 0;
+  std::sort(v.begin(), v.end());
+  return v[v.size() / 2];
 }
 
-// A working directory with a knowledge base of `entries` main entries (two-word keys, three replies)
-// and, in the middle, a root entry followed by 1,000 branch lines and the branch entry that answers.
-class KnowledgeBase {
- public:
-  explicit KnowledgeBase(int entries) {
-    dir_ = std::filesystem::temp_directory_path() /
-           ("engine_bench_" + std::to_string(::getpid()) + "_" + std::to_string(entries));
-    std::filesystem::remove_all(dir_);
-    std::filesystem::create_directories(dir_ / "Base");
-    std::vector<std::string> words = {"База знаний, сгенерированная для замеров"};
-    for (int i = 1; i <= entries; ++i) {
-      if (i == entries / 2) {
-        words.push_back("КОРЕНЬ ВЕТКИ^Корень.;");
-        for (int b = 0; b < 1000; ++b) words.push_back("_ВЕТКА" + Number(b) + " ЛИСТ^Лист.;");
-        words.push_back("_ДАЛЬШЕ^Ответ ветки.;");
-      }
-      if (i == entries / 3) words.push_back("НУ И ЛАДНО.^");
-      words.push_back("ТЕМА" + Number(i) + " ВОПРОС^Ответ первый " + std::to_string(i) +
-                      ".;Ответ второй.;Третий.;");
-    }
-    Save(dir_ / "Base" / "Words.Dat", words);
-    Save(dir_ / "Base" / "W1.Dat", {"Что?", "Почему?"});
-    Save(dir_ / "Base" / "W2.Dat", {"Ну и ладно.", "Ясно."});
-    for (const char* name : {"Povtor.Dat", "X.Dat", "BigString.Dat", "Collection.Dat"}) {
-      Save(dir_ / "Base" / name, {"Строка."});
-    }
-    Save(dir_ / "Base" / "AI.dat", {"Не говорят.", "Кстати..."});
+// One working directory and one running program per size, made once for the whole run.
+struct Setup {
+  std::unique_ptr<bench::WorkingDirectory> dir;
+  std::unique_ptr<bench::Program> program;
+  bool learning_started = false;
+};
+
+Setup& SetupOf(int entries) {
+  static std::map<int, Setup> setups;
+  Setup& setup = setups[entries];
+  if (!setup.dir) {
+    setup.dir = std::make_unique<bench::WorkingDirectory>(entries);
+    std::filesystem::current_path(setup.dir->Dir());
+    setup.program = std::make_unique<bench::Program>();
   }
-  ~KnowledgeBase() { std::filesystem::remove_all(dir_); }
-  const std::filesystem::path& Dir() const { return dir_; }
+  std::filesystem::current_path(setup.dir->Dir());
+  return setup;
+}
+
+// Collects the program's and the floor's time of every iteration.
+class Pairs {
+ public:
+  explicit Pairs(benchmark::State& state) : state_(state) {}
+  void Add(double program_ms, double floor_ms) {
+    state_.SetIterationTime(program_ms / 1000);
+    program_.push_back(program_ms);
+    floor_.push_back(floor_ms);
+  }
+  ~Pairs() {
+    const double program = Median(program_);
+    const double floor = Median(floor_);
+    state_.counters["ms"] = program;
+    state_.counters["floor_ms"] = floor;
+    state_.counters["ratio"] = floor > 0 ? program / floor : 0;
+  }
 
  private:
-  std::filesystem::path dir_;
+  benchmark::State& state_;
+  std::vector<double> program_;
+  std::vector<double> floor_;
 };
 
-// One knowledge base per size, made once, its files old enough for their times to prove them unchanged.
-const KnowledgeBase& BaseOf(int entries) {
-  static std::map<int, std::unique_ptr<KnowledgeBase>> bases;
-  auto& base = bases[entries];
-  if (!base) {
-    base = std::make_unique<KnowledgeBase>(entries);
-    std::this_thread::sleep_for(std::chrono::milliseconds(2100));
-  }
-  std::filesystem::current_path(base->Dir());
-  return *base;
+const std::vector<std::string>& LoadedLines(Setup& s) { return s.program->Form().RE2.Lines().Lines(); }
+
+void CheckNoErrors(benchmark::State& state, Setup& s) {
+  if (s.program->ErrorBoxes() != 0) state.SkipWithError("the program showed an error box");
 }
 
-void BM_AnsweredNearTheEnd(benchmark::State& state) {
-  const int entries = static_cast<int>(state.range(0));
-  BaseOf(entries);
-  Session s;
-  s.window.input = W("Скажи про тема" + Number(entries - 1) + " вопрос");
-  for (auto _ : state) {
-    DialogueEngine engine(s.window, s.re2, s.random);  // no branch context
-    engine.Speak();
-    benchmark::DoNotOptimize(engine.LastReply());
-  }
-  state.SetComplexityN(entries);
-}
-
-void BM_NothingAnswersAndLearning(benchmark::State& state) {
-  const int entries = static_cast<int>(state.range(0));
-  BaseOf(entries);
-  Session s;
-  DialogueEngine engine(s.window, s.re2, s.random);
-  // The first reply, «Ну и ладно.», makes every later phrase attach to its entry.
-  s.window.input = W("Непонятное начало");
-  engine.Speak();
-  int n = 0;
-  for (auto _ : state) {
-    s.window.input = W("Непонятное слово номер " + std::to_string(++n));
-    engine.Speak();
-    benchmark::DoNotOptimize(engine.LastReply());
-  }
-  state.SetComplexityN(entries);
-}
-
+// A branch continuation: after the root's reply, «Дальше» walks the 1,000 branch lines below it.
 void BM_BranchWalkOf1000Lines(benchmark::State& state) {
-  const int entries = static_cast<int>(state.range(0));
-  BaseOf(entries);
-  Session s;
+  Setup& s = SetupOf(static_cast<int>(state.range(0)));
+  Pairs pairs(state);
   for (auto _ : state) {
-    state.PauseTiming();
-    DialogueEngine engine(s.window, s.re2, s.random);
-    s.window.input = W("Корень ветки");
-    engine.Speak();
-    s.window.input = W("Дальше");
-    state.ResumeTiming();
-    engine.Speak();
-    benchmark::DoNotOptimize(engine.LastReply());
+    s.program->Say("Корень ветки");
+    const double program = TimeMs([&] { s.program->Say("Дальше"); });
+    const double floor = TimeMs([&] { benchmark::DoNotOptimize(bench::OnePass(LoadedLines(s))); });
+    pairs.Add(program, floor);
   }
-  state.SetComplexityN(entries);
+  CheckNoErrors(state, s);
 }
 
-BENCHMARK(BM_AnsweredNearTheEnd)
-    ->Arg(1000)
-    ->Arg(10000)
-    ->Arg(100000)
-    ->Unit(benchmark::kMillisecond)
-    ->Complexity();
-BENCHMARK(BM_NothingAnswersAndLearning)
-    ->Arg(1000)
-    ->Arg(10000)
-    ->Arg(100000)
-    ->Unit(benchmark::kMillisecond)
-    ->Complexity();
-BENCHMARK(BM_BranchWalkOf1000Lines)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+// A phrase answered by an entry near the end of an unchanged file (two in turn, so none is a repetition).
+void BM_HitOnUnchangedFile(benchmark::State& state) {
+  const int entries = static_cast<int>(state.range(0));
+  Setup& s = SetupOf(entries);
+  Pairs pairs(state);
+  int turn = 0;
+  for (auto _ : state) {
+    const std::string phrase = "Скажи про тема" + bench::Number(entries - 1 - (turn++ % 2)) + " вопрос";
+    const double program = TimeMs([&] { s.program->Say(phrase); });
+    const double floor = TimeMs([&] { benchmark::DoNotOptimize(bench::OnePass(LoadedLines(s))); });
+    pairs.Add(program, floor);
+  }
+  CheckNoErrors(state, s);
+}
+
+// The same hit right after the program saved the knowledge base itself.
+void BM_HitRightAfterOwnSave(benchmark::State& state) {
+  const int entries = static_cast<int>(state.range(0));
+  Setup& s = SetupOf(entries);
+  auto& re2 = s.program->Form().RE2.Lines();
+  Pairs pairs(state);
+  int turn = 0;
+  for (auto _ : state) {
+    re2.LoadFromFile("Base\\Words.Dat");
+    re2.SaveToFile("Base\\Words.Dat");
+    const std::string phrase = "Скажи про тема" + bench::Number(entries - 1 - (turn++ % 2)) + " вопрос";
+    const double program = TimeMs([&] { s.program->Say(phrase); });
+    const double floor = TimeMs([&] { benchmark::DoNotOptimize(bench::OnePass(LoadedLines(s))); });
+    pairs.Add(program, floor);
+  }
+  CheckNoErrors(state, s);
+}
+
+// Another program replaces the knowledge base (a new file with the same bytes, renamed over it, as an
+// editor saves); the program's next load reads it.
+void ChangeOutside(Setup& s) {
+  const std::string bytes = bench::FileBytes(s.dir->Words());
+  const auto temp = s.dir->Dir() / "Base" / "outside.tmp";
+  bench::WriteFile(temp, bytes, /*sync=*/false);
+  std::filesystem::rename(temp, s.dir->Words());
+}
+
+void BM_FirstReadAfterOutsideChange(benchmark::State& state) {
+  Setup& s = SetupOf(static_cast<int>(state.range(0)));
+  auto& re2 = s.program->Form().RE2.Lines();
+  Pairs pairs(state);
+  for (auto _ : state) {
+    ChangeOutside(s);
+    const double floor = TimeMs([&] { benchmark::DoNotOptimize(bench::PlainRead(s.dir->Words())); });
+    const double program = TimeMs([&] { re2.LoadFromFile("Base\\Words.Dat"); });
+    pairs.Add(program, floor);
+  }
+  CheckNoErrors(state, s);
+}
+
+// The load banner at start, on a file the program has not read yet.
+void BM_LoadBannerAfterOutsideChange(benchmark::State& state) {
+  Setup& s = SetupOf(static_cast<int>(state.range(0)));
+  Pairs pairs(state);
+  for (auto _ : state) {
+    ChangeOutside(s);
+    const double floor = TimeMs([&] { benchmark::DoNotOptimize(bench::PlainRead(s.dir->Words())); });
+    const double program = TimeMs([&] { s.program->LoadBanner(); });
+    pairs.Add(program, floor);
+  }
+  CheckNoErrors(state, s);
+}
+
+// A phrase nothing answers: the fallback reply and all three ways of learning, each iteration a new
+// phrase (numbered across every run of the process) that rewrites Base\W2.Dat and, twice, Base\Words.Dat.
+void BM_MissWithLearning(benchmark::State& state) {
+  Setup& s = SetupOf(static_cast<int>(state.range(0)));
+  static int phrase_number = 0;
+  if (!s.learning_started) {
+    // The first reply, «Ну и ладно.», gives the next phrase an entry to attach to; each later reply is the
+    // phrase learned just before, whose key the next phrase attaches to.
+    s.program->Say("Загадка для начала");
+    s.learning_started = true;
+  }
+  const auto words = s.dir->Words();
+  const auto w2 = s.dir->Dir() / "Base" / "W2.Dat";
+  Pairs pairs(state);
+  for (auto _ : state) {
+    const std::string phrase = "Загадка " + bench::Number(++phrase_number) + " без ответа";
+    const auto before = std::filesystem::file_size(words);
+    const double program = TimeMs([&] { s.program->Say(phrase); });
+    if (std::filesystem::file_size(words) <= before) state.SkipWithError("the miss did not rewrite the base");
+    const std::string words_bytes = bench::FileBytes(words);
+    const std::string w2_bytes = bench::FileBytes(w2);
+    // The files it must rewrite: the fallback list once, the knowledge base after the new key and after
+    // the attached reply.
+    const double floor = TimeMs([&] {
+      bench::WriteAndSync(s.dir->Dir(), w2_bytes);
+      bench::WriteAndSync(s.dir->Dir(), words_bytes);
+      bench::WriteAndSync(s.dir->Dir(), words_bytes);
+    });
+    pairs.Add(program, floor);
+  }
+  CheckNoErrors(state, s);
+}
+
+// Fast cases: many iterations; cases that read or write the whole file: fewer at the larger sizes.
+#define ZORVANE_SIZES(bm, i1, i2, i3, i4)                                                       \
+  BENCHMARK(bm)->ArgName("entries")->Arg(1000)->Iterations(i1)->UseManualTime()->Unit(benchmark::kMillisecond); \
+  BENCHMARK(bm)->ArgName("entries")->Arg(10000)->Iterations(i2)->UseManualTime()->Unit(benchmark::kMillisecond); \
+  BENCHMARK(bm)->ArgName("entries")->Arg(100000)->Iterations(i3)->UseManualTime()->Unit(benchmark::kMillisecond); \
+  BENCHMARK(bm)->ArgName("entries")->Arg(1000000)->Iterations(i4)->UseManualTime()->Unit(benchmark::kMillisecond)
+
+ZORVANE_SIZES(BM_BranchWalkOf1000Lines, 200, 200, 100, 30);
+ZORVANE_SIZES(BM_HitOnUnchangedFile, 200, 200, 100, 20);
+ZORVANE_SIZES(BM_HitRightAfterOwnSave, 100, 50, 20, 5);
+ZORVANE_SIZES(BM_FirstReadAfterOutsideChange, 100, 50, 20, 5);
+ZORVANE_SIZES(BM_LoadBannerAfterOutsideChange, 100, 50, 20, 5);
+ZORVANE_SIZES(BM_MissWithLearning, 50, 30, 10, 3);
 
 }  // namespace
