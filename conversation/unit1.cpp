@@ -6,6 +6,7 @@
 #include "conversation/input_guard.h"
 #include "conversation/pattern_lists.h"
 #include "conversation/unit2.h"
+#include "forms/exception.h"
 #include "forms/keys.h"
 #include "forms/screen.h"
 #include "forms/text.h"
@@ -368,9 +369,21 @@ void TForm1::SetT9Enabled(bool on) {
 }
 
 void TForm1::WriteExchangeFile(const std::string& reply) {
+  forms::LineList::Storage answered = LoadtxtCpuCpu.Lines().Lines();
   LoadtxtCpuCpu.Lines().Clear();
   LoadtxtCpuCpu.Lines().Add(reply);
-  LoadtxtCpuCpu.Lines().SaveToFile(Form2 != nullptr ? Form2->Edit1.Text() : std::string(kStartExchangePath));
+  try {
+    LoadtxtCpuCpu.Lines().SaveToFile(Form2 != nullptr ? Form2->Edit1.Text() : std::string(kStartExchangePath));
+  } catch (const forms::Exception&) {
+    // Nothing reached the file: the timer reading does not answer the same file again, and a run of
+    // failed writes is told once.
+    unwritten_exchange_ = std::move(answered);
+    if (exchange_write_failure_reported_) return;
+    exchange_write_failure_reported_ = true;
+    throw;
+  }
+  unwritten_exchange_.reset();
+  exchange_write_failure_reported_ = false;
 }
 
 void TForm1::EmptyInput() { Input.SetText(""); }

@@ -14,6 +14,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "conversation/clock.h"
@@ -250,6 +251,10 @@ class TForm1 : public forms::Form, public DialogueWindow {
 
   Services services_;
   SettingsFile settings_;
+  // The exchange file's content as it was answered when the reply could not be written to it (none once a
+  // write succeeds), and whether that run of failed writes has been reported.
+  std::optional<forms::LineList::Storage> unwritten_exchange_;
+  bool exchange_write_failure_reported_ = false;
   DialogueEngine engine_;
 };
 

@@ -12,8 +12,8 @@ namespace {
 constexpr char kDefaultFace[] = "MS Sans Serif";
 constexpr int kDefaultSize = 8;
 
-// The reading interval the defaults item puts into the exchange-file dialog, in milliseconds.
-constexpr int kDefaultReadInterval = 1000;
+// The reading interval the defaults item puts into the exchange-file dialog, in seconds.
+constexpr int kDefaultReadInterval = 1;
 
 // Runs the shared colour dialog and hands its colour to `apply` on OK; a cancel sets nothing.
 template <class Apply>
@@ -111,7 +111,7 @@ void TForm1::N13Click() {
   // The auxiliary windows exist once the start has built them.
   if (Form2 != nullptr) {
     Form2->Edit1.SetText(kStartExchangePath);
-    Form2->SetIntervalMilliseconds(kDefaultReadInterval);
+    Form2->SetInterval(kDefaultReadInterval);
   }
   // Collapsed: 179 with the classic frame, the same inside area with another one.
   if (Form3 != nullptr) Form3->Collapse();

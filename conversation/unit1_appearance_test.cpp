@@ -317,7 +317,9 @@ TEST_F(AppearanceTest, DefaultsRestoreTheFixedAppearance) {
   EXPECT_EQ(f.FontDialog3.Font().size, 8);
   EXPECT_EQ(f.FontDialog3.Font().style, forms::FontStyles{forms::fsItalic});
   EXPECT_EQ(U(form2().Edit1.Text()), "D:\\Txt.Dat");
-  EXPECT_EQ(form2().SpinEdit1.Value(), 1000);
+  // One second, in the field and in force.
+  EXPECT_EQ(form2().SpinEdit1.Value(), 1);
+  EXPECT_EQ(form2().PollInterval(), 1000);
   EXPECT_EQ(form3().Height(), 179);
   EXPECT_TRUE(f.N13.Checked());
   // Neither the view's current attributes nor the settings change.
@@ -331,10 +333,12 @@ TEST_F(AppearanceTest, DefaultsAfterTheExchangeFieldsChangedRestoreThemAndShowTh
   TForm1& f = form1();
   f.N13.SetChecked(false);
   form2().Edit1.SetText(W("/tmp/обмен.txt"));
-  form2().SpinEdit1.SetValue(5000);
+  form2().SetInterval(5);
   ASSERT_TRUE(Choose(f.N13));
   EXPECT_EQ(U(form2().Edit1.Text()), "D:\\Txt.Dat");
-  EXPECT_EQ(form2().SpinEdit1.Value(), 1000);
+  // One second, in the field and in force.
+  EXPECT_EQ(form2().SpinEdit1.Value(), 1);
+  EXPECT_EQ(form2().PollInterval(), 1000);
   EXPECT_TRUE(f.N13.Checked());
 }
 

@@ -41,15 +41,14 @@ void TForm1::Cpu31Click() {
   CpuUser1.SetChecked(false);
   Cpu31.SetChecked(true);
   // Choosing the mode tells of a file that still cannot be read once more.
-  Form2->ReportedReadFailure.clear();
+  Form2->ReadFailureReported = false;
   // On from off starts a full period of the interval it last had; already on, it goes on ticking.
   T6.SetEnabled(true);
 }
 
 void TForm1::N38Click() {
   // A settings list too short for the row fails here, before anything of the dialog has changed.
-  Form2->Edit1.SetText(settings_.ReadRow(kAdresRow));
-  Form2->SetIntervalSeconds(1);
+  Form2->Open(settings_.ReadRow(kAdresRow));
   OpenAuxiliaryWindow(*Form2);
 }
 
@@ -58,25 +57,27 @@ void TForm1::T6Timer() {
   const std::string path = dialog.Edit1.Text();
   try {
     LoadtxtCpuCpu.Lines().LoadFromFile(path);
-  } catch (const forms::Exception& error) {
+  } catch (const forms::Exception&) {
     // The tick ends here, leaving Talk, the interval and the copy as they were. At 1 ms an error box at
-    // every tick would never let the user through: a failure is told once, until a read succeeds or the
-    // failure changes (another path, another cause).
-    if (error.Message() == dialog.ReportedReadFailure) return;
-    dialog.ReportedReadFailure = error.Message();
+    // every tick would never let the user through, and while the dialog is open every keystroke in the
+    // path field is a new path: nothing is told while it is open, and a run of failures once.
+    if (dialog.Visible() || dialog.ReadFailureReported) return;
+    dialog.ReadFailureReported = true;
     throw;
   }
-  dialog.ReportedReadFailure.clear();
+  dialog.ReadFailureReported = false;
 
   if (dialog.RB1.Checked()) {
     // Enter reading: Enter in the main window answers line 0 of the copy.
     Talk.SetEnabled(true);
     return;
   }
-  // Timer reading: the interval the field stands for, its typed seconds or the milliseconds "Хорошо" or
-  // the restore command put into it.
+  // Timer reading: the interval in force, then the answer within this tick.
   T6.SetInterval(dialog.PollInterval());
   Talk.SetEnabled(false);
+  // A phrase whose reply could not be written is answered once: not again while the file holds it
+  // unchanged.
+  if (unwritten_exchange_ && *unwritten_exchange_ == LoadtxtCpuCpu.Lines().Lines()) return;
   Speak.Click();
 }
 

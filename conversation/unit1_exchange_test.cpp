@@ -1,7 +1,11 @@
 // The dialogue modes and the exchange file: the two mode switches, the poll T6 in Enter and timer
 // reading, its failures, the opening of the exchange-file dialog, and two programs talking through one
 // file.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -155,7 +159,7 @@ TEST_F(ExchangeTest, PollKeepsTheIntervalTheTimerReadingLastSet) {
   StartInCpuCpu(/*timer_reading=*/true);
   TForm1& f = form1();
   WritePlain("Txt.Dat", {"привет"});
-  form2().SetIntervalMilliseconds(2000);
+  form2().SetInterval(2);
   Advance(1);
   EXPECT_EQ(f.T6.Interval(), 2000);
   ASSERT_TRUE(Choose(f.CpuUser1));
@@ -177,7 +181,7 @@ TEST_P(PollTest, AnswersTheFirstLineAndLeavesTheReplyAloneInTheFile) {
   const PollCase& c = GetParam();
   StartInCpuCpu(c.timer_reading);
   TForm1& f = form1();
-  form2().SetIntervalMilliseconds(5000);
+  form2().SetInterval(5);
   if (c.rich) {
     forms::RichLines lines;
     for (const char* line : {"привет", "погода", "пока"}) lines.Add(W(line));
@@ -212,7 +216,7 @@ TEST_P(PollTest, AnswersTheFirstLineAndLeavesTheReplyAloneInTheFile) {
 TEST_P(PollTest, WithNoSecondProgramTheOwnReplyIsAnsweredNext) {
   const PollCase& c = GetParam();
   StartInCpuCpu(c.timer_reading);
-  form2().SetIntervalMilliseconds(1000);
+  form2().SetInterval(1);
   WritePlain("Txt.Dat", {"погода"});
   Advance(1);
   if (!c.timer_reading) PressEnter();
@@ -232,7 +236,7 @@ INSTANTIATE_TEST_SUITE_P(Readings, PollTest,
 
 TEST_F(ExchangeTest, EmptyFirstLineIsNotAnsweredAndReadAgain) {
   StartInCpuCpu(/*timer_reading=*/true);
-  form2().SetIntervalMilliseconds(1000);
+  form2().SetInterval(1);
   const Lines log = LogLines();
   for (const std::string& bytes : std::vector<std::string>{"", "\r\n" + W("привет") + "\r\n"}) {
     SCOPED_TRACE(bytes.size());
@@ -321,33 +325,34 @@ TEST_F(ExchangeTest, PathTypedInTheOpenDialogIsUsedAtTheNextPoll) {
   Advance(1);
   EXPECT_EQ(DialogueLines(), (Lines{"Погода.", "Солнечно."}));
   EXPECT_EQ(FileLines("Other.Dat"), Lines{"Солнечно."});
+  // "Отмена" gives back the path in force before the opening and writes nothing.
   EXPECT_TRUE(app->ClickControl(form2().Button2));
-  EXPECT_EQ(form2().Edit1.Text(), (dir_ / "Other.Dat").string());
+  EXPECT_EQ(form2().Edit1.Text(), "D:\\Txt.Dat");
   EXPECT_EQ(FileBytes("Config.ini"), config);
 }
 
 TEST_F(ExchangeTest, IntervalTypedMeanwhileNeverStopsThePoll) {
-  StartInCpuCpu(/*timer_reading=*/true);
+  SetConfigRow(31, "Adres=" + ExchangePath());
+  ASSERT_EQ(StartAndSettle(), 0);
   TForm1& f = form1();
   WritePlain("Txt.Dat", {""});
-  struct Case {
-    const char* text;
-    int interval;
-  };
-  // The typed number as seconds, held within the field's bounds before and after the product.
-  for (const Case& c : {Case{"0", 1000}, Case{"-5", 1000}, Case{"", 1000}, Case{"-", 1000}, Case{"2", 2000},
-                        Case{"250", 36000}, Case{"99999", 36000}}) {
-    SCOPED_TRACE(c.text);
+  ASSERT_TRUE(Choose(f.Cpu31));
+  ASSERT_TRUE(Choose(f.N38));
+  ASSERT_TRUE(app->ClickControl(form2().RB2));
+  // While the dialog is open the interval in force rules, whatever the field holds meanwhile.
+  for (const char* typed : {"0", "-5", "", "-", "2", "250", "99999"}) {
+    SCOPED_TRACE(typed);
     f.T6.SetInterval(1);
-    form2().SpinEdit1.SetText(c.text);
+    form2().SpinEdit1.SetText(typed);
     Advance(5);
-    EXPECT_EQ(f.T6.Interval(), c.interval);
+    EXPECT_EQ(f.T6.Interval(), 1000);
     EXPECT_TRUE(f.T6.Enabled());
   }
-  // The poll still reads: a phrase put into the file is answered at its next tick.
+  // "Хорошо" with a 0 in the field: one second, the field's lower bound.
   form2().SpinEdit1.SetText("0");
+  ASSERT_TRUE(app->ClickControl(form2().Button1));
   WritePlain("Txt.Dat", {"привет"});
-  Advance(36000);
+  Advance(1000);
   EXPECT_EQ(f.T6.Interval(), 1000);
   const Lines lines = DialogueLines();
   ASSERT_GE(lines.size(), 2u);
@@ -355,7 +360,7 @@ TEST_F(ExchangeTest, IntervalTypedMeanwhileNeverStopsThePoll) {
   EXPECT_EQ(lines[1], "Здравствуй!");
 }
 
-TEST_F(ExchangeTest, TypedSecondsRuleThePollUntilOkOrTheRestoreCommandPutsMilliseconds) {
+TEST_F(ExchangeTest, TheIntervalInForceIsTheSecondsOfTheLastOkOrRestoreCommand) {
   SetConfigRow(31, "Adres=" + ExchangePath());
   ASSERT_EQ(StartAndSettle(), 0);
   TForm1& f = form1();
@@ -375,43 +380,56 @@ TEST_F(ExchangeTest, TypedSecondsRuleThePollUntilOkOrTheRestoreCommandPutsMillis
   ASSERT_TRUE(Choose(f.Cpu31));
   ASSERT_TRUE(Choose(f.N38));
   ASSERT_TRUE(app->ClickControl(form2().RB2));
-  // The opening's 1 is one second: the first tick answers and sets 1000 ms, not 1 ms.
+  // Before any "Хорошо" the interval is the field's design second: the first tick answers and sets
+  // 1000 ms, not 1 ms.
   EXPECT_EQ(answers_after(1), 1);
   EXPECT_EQ(f.T6.Interval(), 1000);
   EXPECT_EQ(answers_after(500), 1);
   EXPECT_EQ(answers_after(500), 2);
-  // "Хорошо" with 2: 2000 ms from the next tick on.
+  // "Хорошо" with 2: 2000 ms from the next tick on; the field keeps its seconds.
   form2().SpinEdit1.SetText("2");
   ASSERT_TRUE(app->ClickControl(form2().Button1));
-  ASSERT_EQ(form2().SpinEdit1.Text(), "2000");
-  EXPECT_TRUE(form2().IntervalInMilliseconds());
+  EXPECT_EQ(form2().SpinEdit1.Text(), "2");
   EXPECT_EQ(answers_after(1000), 3);
   EXPECT_EQ(f.T6.Interval(), 2000);
   EXPECT_EQ(answers_after(1999), 3);
   EXPECT_EQ(answers_after(1), 4);
-  // The restore command's 1000 is milliseconds (it also restores the start path, set back here).
-  ASSERT_TRUE(Choose(f.N13));
-  EXPECT_TRUE(form2().IntervalInMilliseconds());
-  form2().Edit1.SetText(ExchangePath());
-  EXPECT_EQ(answers_after(2000), 5);
-  EXPECT_EQ(f.T6.Interval(), 1000);
-  EXPECT_EQ(answers_after(1000), 6);
-  // "Отмена" with a typed 3: the seconds stay in force, 3000 ms.
+  // Opened and cancelled without a touch: the 2 seconds stay in force, not the opening's 1.
   ASSERT_TRUE(Choose(f.N38));
-  EXPECT_FALSE(form2().IntervalInMilliseconds());
+  EXPECT_EQ(form2().SpinEdit1.Text(), "1");
+  ASSERT_TRUE(app->ClickControl(form2().Button2));
+  EXPECT_EQ(answers_after(2000), 5);
+  EXPECT_EQ(f.T6.Interval(), 2000);
+  // A typed 3 and "Отмена": still 2 seconds.
+  ASSERT_TRUE(Choose(f.N38));
   form2().SpinEdit1.SetText("3");
   ASSERT_TRUE(app->ClickControl(form2().Button2));
-  EXPECT_EQ(answers_after(1000), 7);
-  EXPECT_EQ(f.T6.Interval(), 3000);
-  EXPECT_EQ(answers_after(2999), 7);
-  EXPECT_EQ(answers_after(1), 8);
+  EXPECT_EQ(answers_after(2000), 6);
+  EXPECT_EQ(f.T6.Interval(), 2000);
+  // The restore command: one second in the field and in force (it also restores the start path, set
+  // back here).
+  ASSERT_TRUE(Choose(f.N13));
+  EXPECT_EQ(form2().SpinEdit1.Text(), "1");
+  form2().Edit1.SetText(ExchangePath());
+  EXPECT_EQ(answers_after(2000), 7);
+  EXPECT_EQ(f.T6.Interval(), 1000);
+  EXPECT_EQ(answers_after(1000), 8);
+  // Beyond 36: a typed 40 is 40 seconds.
+  ASSERT_TRUE(Choose(f.N38));
+  form2().Edit1.SetText(ExchangePath());
+  form2().SpinEdit1.SetText("40");
+  ASSERT_TRUE(app->ClickControl(form2().Button1));
+  EXPECT_EQ(answers_after(1000), 9);
+  EXPECT_EQ(f.T6.Interval(), 40000);
+  EXPECT_EQ(answers_after(39999), 9);
+  EXPECT_EQ(answers_after(1), 10);
   EXPECT_TRUE(ErrorBoxes().empty());
 }
 
 TEST_F(ExchangeTest, EnterReadingAfterALongIntervalWaitsForTheNextTick) {
   StartInCpuCpu(/*timer_reading=*/true);
   TForm1& f = form1();
-  form2().SetIntervalMilliseconds(36000);
+  form2().SetInterval(36);
   WritePlain("Txt.Dat", {"привет"});
   Advance(1);
   ASSERT_EQ(f.T6.Interval(), 36000);
@@ -444,7 +462,7 @@ TEST_P(ReadFailureTest, IsReportedOnceNotAtEveryTick) {
   TForm1& f = form1();
   form2().Edit1.SetText(path);
   form2().RB2.SetChecked(true);
-  form2().SetIntervalMilliseconds(1000);
+  form2().SetInterval(1);
   // What a failed tick leaves as it was.
   f.Talk.SetEnabled(true);
   f.T6.SetInterval(7);
@@ -491,7 +509,7 @@ TEST_F(ExchangeTest, PollTicksOnSilentlyWhileTheErrorBoxIsOpen) {
   EXPECT_EQ(ErrorBoxes(), Lines{"Cannot open file " + ExchangePath() + "."});
 }
 
-TEST_F(ExchangeTest, FailureIsReportedAgainAfterAReadSucceededOrForAnotherPath) {
+TEST_F(ExchangeTest, FailureIsReportedAgainAfterAReadSucceededOrAPathConfirmed) {
   StartInCpuCpu(/*timer_reading=*/false);
   Advance(10);
   ASSERT_EQ(ErrorBoxes().size(), 1u);
@@ -501,14 +519,129 @@ TEST_F(ExchangeTest, FailureIsReportedAgainAfterAReadSucceededOrForAnotherPath) 
   RemoveFile("Txt.Dat");
   Advance(10);
   ASSERT_EQ(ErrorBoxes().size(), 2u);
-  form2().Edit1.SetText((dir_ / "Other.Dat").string());
+  // Another path that cannot be read, confirmed by "Хорошо": told once more.
+  const std::string other = (dir_ / "Other.Dat").string();
+  ASSERT_TRUE(Choose(form1().N38));
+  form2().Edit1.SetText(other);
+  ASSERT_TRUE(app->ClickControl(form2().Button1));
   Advance(10);
   ASSERT_EQ(ErrorBoxes().size(), 3u);
-  EXPECT_EQ(ErrorBoxes().back(), "Cannot open file " + (dir_ / "Other.Dat").string() + ".");
+  EXPECT_EQ(ErrorBoxes().back(), "Cannot open file " + other + ".");
+  // The same run of failures after the dialog was opened and cancelled: nothing more.
+  ASSERT_TRUE(Choose(form1().N38));
+  ASSERT_TRUE(app->ClickControl(form2().Button2));
+  ASSERT_EQ(form2().Edit1.Text(), other);
+  Advance(10);
+  EXPECT_EQ(ErrorBoxes().size(), 3u);
   // Choosing the mode again tells of the failure once more.
   ASSERT_TRUE(Choose(form1().Cpu31));
   Advance(10);
   EXPECT_EQ(ErrorBoxes().size(), 4u);
+}
+
+TEST_F(ExchangeTest, NothingIsReportedWhileThePathIsTypedInTheOpenDialog) {
+  ASSERT_EQ(StartAndSettle(), 0);
+  ASSERT_TRUE(Choose(form1().Cpu31));
+  Advance(10);
+  ASSERT_EQ(ErrorBoxes().size(), 1u);
+  ASSERT_TRUE(Choose(form1().N38));
+  const std::string path = (dir_ / "Typed.Dat").string();
+  form2().Edit1.SetText("");
+  // Every keystroke is a new path that cannot be read, polled before the next one.
+  for (char c : path) {
+    form2().Edit1.SetSelection(static_cast<int>(form2().Edit1.Text().size()), 0);
+    form2().Edit1.TypeChar(c);
+    Advance(2);
+  }
+  ASSERT_EQ(form2().Edit1.Text(), path);
+  EXPECT_EQ(ErrorBoxes().size(), 1u);
+  // Confirmed: the typed path that cannot be read is told once after the dialog has closed.
+  ASSERT_TRUE(app->ClickControl(form2().Button1));
+  Advance(100);
+  ASSERT_EQ(ErrorBoxes().size(), 2u);
+  EXPECT_EQ(ErrorBoxes().back(), "Cannot open file " + path + ".");
+}
+
+// --- Failures to write -----------------------------------------------------------------------------------
+
+// Sets or clears the file's immutable attribute; false when the file system or the rights do not allow it.
+bool SetImmutable(const std::filesystem::path& path, bool on) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return false;
+  int flags = 0;
+  bool done = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+  if (done) {
+    flags = on ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
+    done = ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+  }
+  ::close(fd);
+  return done;
+}
+
+// Keeps a file readable but not writable, for root too: the immutable attribute where the file system and
+// the rights allow it, else the permissions (which bind everyone but root).
+class UnwritableFile {
+ public:
+  explicit UnwritableFile(std::filesystem::path path) : path_(std::move(path)) {
+    immutable_ = SetImmutable(path_, true);
+    if (!immutable_) std::filesystem::permissions(path_, std::filesystem::perms::owner_read);
+  }
+  ~UnwritableFile() {
+    if (immutable_) SetImmutable(path_, false);
+    std::filesystem::permissions(path_, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+  }
+  // False when neither way keeps this process from writing it.
+  bool Holds() const { return ::access(path_.c_str(), W_OK) != 0; }
+
+ private:
+  std::filesystem::path path_;
+  bool immutable_ = false;
+};
+
+TEST_F(ExchangeTest, AReplyThatCannotBeWrittenIsReportedOnceAndItsPhraseAnsweredOnce) {
+  StartInCpuCpu(/*timer_reading=*/true);
+  form2().SetInterval(1);
+  const auto replies = [this] {
+    int count = 0;
+    for (const std::string& line : LogLines()) count += line.find("CPU:") != std::string::npos;
+    return count;
+  };
+  const std::string box = "Cannot create file " + ExchangePath() + ".";
+  WritePlain("Txt.Dat", {"привет"});
+  {
+    UnwritableFile unwritable(ExchangePath());
+    if (!unwritable.Holds()) GTEST_SKIP() << "no way to keep this process from writing a file";
+    Advance(1);
+    EXPECT_EQ(ErrorBoxes(), Lines{box});
+    EXPECT_EQ(replies(), 1);
+    // A minute of ticks: the unchanged phrase is neither answered nor reported again.
+    Advance(60000);
+    EXPECT_EQ(ErrorBoxes(), Lines{box});
+    EXPECT_EQ(replies(), 1);
+    EXPECT_EQ(FileLines(ExchangePath()), Lines{"привет"});
+  }
+  // A new phrase is answered; the run of failed writes is not over, so nothing is reported.
+  WritePlain("Txt.Dat", {"погода"});
+  {
+    UnwritableFile unwritable(ExchangePath());
+    Advance(1000);
+    EXPECT_EQ(replies(), 2);
+    Advance(5000);
+    EXPECT_EQ(replies(), 2);
+    EXPECT_EQ(ErrorBoxes(), Lines{box});
+  }
+  // Writable again and changed: answered and written, which ends the run; the next failure is told.
+  WritePlain("Txt.Dat", {"привет"});
+  Advance(1000);
+  EXPECT_EQ(replies(), 3);
+  EXPECT_EQ(FileLines(ExchangePath()), Lines{"Здравствуй!"});
+  WritePlain("Txt.Dat", {"погода"});
+  {
+    UnwritableFile unwritable(ExchangePath());
+    Advance(1000);
+    EXPECT_EQ(replies(), 4);
+    EXPECT_EQ(ErrorBoxes(), (Lines{box, box}));
+  }
 }
 
 // --- Opening the dialog -------------------------------------------------------------------------------
@@ -598,7 +731,7 @@ TEST_F(ExchangeTest, SettingsNeverLoadedGiveAnEmptyPathAndEveryPollFails) {
   ASSERT_EQ(ErrorBoxes(), Lines{"Cannot open file Config.ini."});
   ASSERT_TRUE(Choose(form1().N38));
   EXPECT_EQ(form2().Edit1.Text(), "");
-  EXPECT_TRUE(app->ClickControl(form2().Button2));
+  EXPECT_TRUE(app->ClickControl(form2().Button1));
   ASSERT_TRUE(Choose(form1().Cpu31));
   Advance(50);
   EXPECT_EQ(ErrorBoxes(), (Lines{"Cannot open file Config.ini.", "Cannot open file "}));
@@ -622,14 +755,14 @@ struct SecondProgram {
 
 TEST_F(ExchangeTest, TwoProgramsTalkThroughOneFile) {
   StartInCpuCpu(/*timer_reading=*/true);
-  form2().SetIntervalMilliseconds(1000);
+  form2().SetInterval(1);
   SecondProgram other;
   ASSERT_EQ(RunZorvtalk(*other.app, Services{other.random, other.clock}), 0);
   other.backend.Advance(10);
   TForm1& b = other.form1();
   b.Form2->Edit1.SetText(ExchangePath());
   b.Form2->RB2.SetChecked(true);
-  b.Form2->SetIntervalMilliseconds(1000);
+  b.Form2->SetInterval(1);
   ASSERT_TRUE(other.app->SelectMenuItem(b.Cpu31));
   // Both programs' first ticks find no file; then a person starts the conversation.
   Advance(1);

@@ -29,6 +29,7 @@ TForm2::TForm2(forms::Application& app, TForm1& form1) : Form(app), form1_(form1
   Edit1.SetBounds(8, 20, 273, 21);
   Edit1.SetColor(forms::clHighlightText);
   Edit1.SetText(kStartExchangePath);
+  path_at_opening_ = kStartExchangePath;
 
   GroupBox2.SetBounds(8, 66, 289, 77);
   GroupBox2.SetCaption("Считывание фразы из файла:"_cp1251);
@@ -70,14 +71,22 @@ TForm2::TForm2(forms::Application& app, TForm1& form1) : Form(app), form1_(form1
 void TForm2::Button1Click() {
   SettingsFile& settings = form1_.Settings();
   settings.WriteKey(kExchangePathKey, Edit1.Text());
-  // A failed save ends the handler here: the interval stays as typed and the dialog stays open.
+  // A failed save ends the handler here: the interval in force stays and the dialog stays open.
   settings.Save();
-  // The field held seconds as typed; from now on it holds the poll's milliseconds.
-  SetIntervalMilliseconds(PollInterval());
+  // The field's number is seconds, held within its bounds: an empty or unreadable field is one second.
+  poll_interval_ = SpinEdit1.CheckValue(SpinEdit1.Value()) * kMillisecondsPerSecond;
+  // A path just confirmed that cannot be read is told of again.
+  ReadFailureReported = false;
   form1_.CloseAuxiliaryWindow(*this);
 }
 
-void TForm2::Button2Click() { form1_.CloseAuxiliaryWindow(*this); }
+void TForm2::Button2Click() {
+  // Giving the path back is no change the user made: the restore command's check mark stays as it is.
+  const bool restore_mark = form1_.N13.Checked();
+  Edit1.SetText(path_at_opening_);
+  form1_.N13.SetChecked(restore_mark);
+  form1_.CloseAuxiliaryWindow(*this);
+}
 
 void TForm2::RB1Click() { SpinEdit1.SetEnabled(false); }
 
@@ -85,29 +94,17 @@ void TForm2::RB2Click() { SpinEdit1.SetEnabled(true); }
 
 void TForm2::Edit1Change() { form1_.N13.SetChecked(false); }
 
-void TForm2::SpinEdit1Change() {
-  form1_.N13.SetChecked(false);
-  interval_in_milliseconds_ = false;
+void TForm2::SpinEdit1Change() { form1_.N13.SetChecked(false); }
+
+void TForm2::Open(const std::string& path) {
+  path_at_opening_ = Edit1.Text();
+  Edit1.SetText(path);
+  SpinEdit1.SetValue(1);
 }
 
-void TForm2::SetIntervalSeconds(int seconds) {
+void TForm2::SetInterval(int seconds) {
   SpinEdit1.SetValue(seconds);
-  interval_in_milliseconds_ = false;
-}
-
-void TForm2::SetIntervalMilliseconds(int milliseconds) {
-  // After the value: setting it runs the change handler, which takes the field for typed seconds.
-  SpinEdit1.SetValue(milliseconds);
-  interval_in_milliseconds_ = true;
-}
-
-int TForm2::PollInterval() const {
-  // The number is held within the bounds before and after the product, so an empty field or one below 1
-  // gives 1000 ms, a 0 or a negative number typed meanwhile never stops the poll for good, and no large
-  // number overflows.
-  const int number = SpinEdit1.CheckValue(SpinEdit1.Value());
-  if (interval_in_milliseconds_) return number;
-  return SpinEdit1.CheckValue(number * kMillisecondsPerSecond);
+  poll_interval_ = SpinEdit1.CheckValue(seconds) * kMillisecondsPerSecond;
 }
 
 }  // namespace conversation

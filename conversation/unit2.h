@@ -1,9 +1,10 @@
 // Zorvtalk's exchange-file dialog, TForm2 (window "Редактор"): the path of the exchange file of the
 // Cpu\Cpu mode, and whether a phrase is read from it when Enter is pressed or at a fixed interval. It is
 // built hidden at start and opened and closed by the main window's auxiliary-window pattern; the main
-// window reads its fields afresh at every use. "Хорошо" stores the path under the settings key Adres and
-// turns the typed seconds into the poll's milliseconds; every change of a field takes the check mark off
-// the main window's "restore the defaults" item.
+// window reads its path field afresh at every use. The interval field holds seconds; "Хорошо" stores the
+// path under the settings key Adres and puts the field's interval in force, "Отмена" gives back the path
+// and interval that were in force when the dialog opened. Every change of a field takes the check mark
+// off the main window's "restore the defaults" item.
 #pragma once
 
 #include <string>
@@ -39,13 +40,14 @@ class TForm2 : public forms::Form {
   forms::Button Button1{this};
   forms::Button Button2{this};
 
-  // The last failure to read the exchange file that the main window's poll has reported (its message),
-  // so that it is not reported again at every tick; empty once a read succeeds.
-  std::string ReportedReadFailure;
+  // Whether the poll has reported a failure to read the exchange file since the last read that succeeded,
+  // the last "Хорошо" or the last switch to Cpu\Cpu: a run of failures is reported once.
+  bool ReadFailureReported = false;
 
-  // "Хорошо": writes the path under Adres, saves the settings, converts the interval, closes.
+  // "Хорошо": writes the path under Adres, saves the settings, puts the interval in force, closes.
   void Button1Click();
-  // "Отмена": closes the dialog; also what a close by the window system does.
+  // "Отмена": gives back the path in force before the opening and closes the dialog; also what a close
+  // by the window system does.
   void Button2Click();
   // Enter reading: disables the interval field.
   void RB1Click();
@@ -53,23 +55,24 @@ class TForm2 : public forms::Form {
   void RB2Click();
   // A change of the path: takes the check mark off TForm1.N13.
   void Edit1Change();
-  // A change of the interval: takes the check mark off TForm1.N13; the field now holds seconds as typed.
+  // A change of the interval field: takes the check mark off TForm1.N13.
   void SpinEdit1Change();
 
-  // Puts a number of seconds into the interval field, as the user would type it.
-  void SetIntervalSeconds(int seconds);
-  // Puts the poll's milliseconds into the interval field, as "Хорошо" and the restore command do.
-  void SetIntervalMilliseconds(int milliseconds);
-  // Whether the interval field holds milliseconds rather than seconds as typed.
-  bool IntervalInMilliseconds() const { return interval_in_milliseconds_; }
-  // The poll's interval in milliseconds that the interval field stands for, within the field's bounds.
-  int PollInterval() const;
+  // Opening: remembers the path in force, for "Отмена", then shows the path of the settings and one
+  // second in the interval field.
+  void Open(const std::string& path);
+  // Puts a number of seconds into the interval field and that interval in force, as the restore command
+  // does.
+  void SetInterval(int seconds);
+  // The poll's interval in milliseconds in force: the seconds of the last "Хорошо" or restore command.
+  int PollInterval() const { return poll_interval_; }
 
  private:
   TForm1& form1_;
-  // The field holds seconds as typed until "Хорошо" converts it or the restore command puts milliseconds
-  // into it; any later change of its text makes it seconds again.
-  bool interval_in_milliseconds_ = false;
+  // What "Отмена" gives back: the path in force when the dialog was opened.
+  std::string path_at_opening_;
+  // The interval the poll uses in timer reading, in milliseconds; the field's 1 second at start.
+  int poll_interval_ = 1000;
 };
 
 }  // namespace conversation

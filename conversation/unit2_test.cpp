@@ -118,30 +118,31 @@ INSTANTIATE_TEST_SUITE_P(Ways, EditorCloseTest,
 
 struct IntervalCase {
   const char* typed;
-  const char* field;  // the field after "Хорошо": milliseconds
+  int interval;  // in force after "Хорошо": milliseconds
 };
 
 class EditorIntervalTest : public EditorWindowTest, public ::testing::WithParamInterface<IntervalCase> {};
 
-TEST_P(EditorIntervalTest, OkStoresThePathAndTurnsSecondsIntoMilliseconds) {
+TEST_P(EditorIntervalTest, OkStoresThePathAndPutsTheTypedSecondsInForce) {
   ASSERT_EQ(StartAndSettle(), 0);
   ASSERT_TRUE(Choose(form1().N38));
   form2().Edit1.SetText(ExchangePath());
   form2().SpinEdit1.SetText(GetParam().typed);
   EXPECT_TRUE(Ok());
-  EXPECT_EQ(form2().SpinEdit1.Text(), GetParam().field);
+  EXPECT_EQ(form2().PollInterval(), GetParam().interval);
   EXPECT_EQ(ConfigOnDisk(), ConfigWithAdres(ExchangePath()));
   EXPECT_FALSE(form2().Visible());
   EXPECT_TRUE(ErrorBoxes().empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Typed, EditorIntervalTest,
-                         ::testing::Values(IntervalCase{"5", "5000"}, IntervalCase{"1", "1000"},
-                                           IntervalCase{"36", "36000"}, IntervalCase{"100", "36000"},
-                                           IntervalCase{"", "1000"}, IntervalCase{"0", "1000"},
-                                           IntervalCase{"-3", "1000"}, IntervalCase{"-", "1000"},
-                                           IntervalCase{"99999999999", "1000"},
-                                           IntervalCase{"2000000", "36000"}),
+                         // The field's number is seconds, 1 to 36000; an unreadable text is one.
+                         ::testing::Values(IntervalCase{"5", 5000}, IntervalCase{"1", 1000},
+                                           IntervalCase{"36", 36000}, IntervalCase{"100", 100000},
+                                           IntervalCase{"36000", 36000000}, IntervalCase{"36001", 36000000},
+                                           IntervalCase{"2000000", 36000000}, IntervalCase{"", 1000},
+                                           IntervalCase{"0", 1000}, IntervalCase{"-3", 1000},
+                                           IntervalCase{"-", 1000}, IntervalCase{"99999999999", 1000}),
                          [](const auto& info) { return "Typed" + std::to_string(info.index); });
 
 TEST_F(EditorWindowTest, OkWithAnEmptyPathLeavesAdresOnRowThirtyOne) {
@@ -187,8 +188,8 @@ TEST_F(EditorWindowTest, NeverLoadedSettingsAreNotSavedOverAnExistingFile) {
   form2().SpinEdit1.SetText("5");
   EXPECT_TRUE(Ok());
   EXPECT_EQ(FileBytes("Config.ini"), on_disk);
-  // The dialog goes on as after a save, and the typed path is in force.
-  EXPECT_EQ(form2().SpinEdit1.Text(), "5000");
+  // The dialog goes on as after a save, and the typed path and interval are in force.
+  EXPECT_EQ(form2().PollInterval(), 5000);
   EXPECT_FALSE(form2().Visible());
   EXPECT_TRUE(form1().Enabled());
   EXPECT_EQ(form2().Edit1.Text(), ExchangePath());
@@ -206,7 +207,7 @@ TEST_F(EditorWindowTest, NeverLoadedSettingsCreateTheMissingFile) {
   EXPECT_TRUE(form1().Settings().ConfigLoaded());
 }
 
-TEST_F(EditorWindowTest, FailedSaveKeepsTheDialogOpenAndTheIntervalAsTyped) {
+TEST_F(EditorWindowTest, FailedSaveKeepsTheDialogOpenAndTheIntervalInForce) {
   ASSERT_EQ(StartAndSettle(), 0);
   ASSERT_TRUE(Choose(form1().N38));
   // The settings file can no longer be replaced: a folder with content stands in its place.
@@ -219,6 +220,7 @@ TEST_F(EditorWindowTest, FailedSaveKeepsTheDialogOpenAndTheIntervalAsTyped) {
   EXPECT_EQ(ErrorBoxes(), Lines{"Cannot create file Config.ini."});
   EXPECT_EQ(form1().Settings().ReadRow(31), ExchangePath());
   EXPECT_EQ(form2().SpinEdit1.Text(), "5");
+  EXPECT_EQ(form2().PollInterval(), 1000);
   EXPECT_TRUE(form2().Visible());
   EXPECT_FALSE(form1().Enabled());
   EXPECT_TRUE(Cancel());
@@ -226,19 +228,40 @@ TEST_F(EditorWindowTest, FailedSaveKeepsTheDialogOpenAndTheIntervalAsTyped) {
   EXPECT_TRUE(form1().Enabled());
 }
 
-TEST_F(EditorWindowTest, CancelWritesNothingAndKeepsTheFieldsInForce) {
+TEST_F(EditorWindowTest, CancelWritesNothingAndGivesBackThePathAndIntervalInForce) {
   ASSERT_EQ(StartAndSettle(), 0);
-  const std::string config = FileBytes("Config.ini");
   ASSERT_TRUE(Choose(form1().N38));
   form2().Edit1.SetText(ExchangePath());
+  form2().SpinEdit1.SetText("5");
+  ASSERT_TRUE(Ok());
+  const std::string config = FileBytes("Config.ini");
+  // Another path in force meanwhile than the one stored (as the restore command leaves it).
+  form2().Edit1.SetText("/elsewhere/Txt.Dat");
+  struct Case {
+    const char* name;
+    void (*edit)(TForm2&);
+  };
+  for (const Case& c : {Case{"Untouched", [](TForm2&) {}}, Case{"Edited", [](TForm2& d) {
+                          d.Edit1.SetText("/typed/Txt.Dat");
+                          d.SpinEdit1.SetText("7");
+                        }}}) {
+    SCOPED_TRACE(c.name);
+    ASSERT_TRUE(Choose(form1().N38));
+    ASSERT_EQ(form2().Edit1.Text(), ExchangePath());
+    c.edit(form2());
+    form1().N13.SetChecked(true);
+    EXPECT_TRUE(Cancel());
+    EXPECT_EQ(FileBytes("Config.ini"), config);
+    EXPECT_EQ(form2().Edit1.Text(), "/elsewhere/Txt.Dat");
+    EXPECT_EQ(form2().PollInterval(), 5000);
+    // Giving the path back is no change of the user's: the restore command keeps its mark.
+    EXPECT_TRUE(form1().N13.Checked());
+  }
+  // The reading mode chosen stays in force.
+  ASSERT_TRUE(Choose(form1().N38));
   EXPECT_TRUE(app->ClickControl(form2().RB2));
-  form2().SpinEdit1.SetText("7");
   EXPECT_TRUE(Cancel());
-  EXPECT_EQ(FileBytes("Config.ini"), config);
-  EXPECT_EQ(form2().Edit1.Text(), ExchangePath());
   EXPECT_TRUE(form2().RB2.Checked());
-  EXPECT_EQ(form2().SpinEdit1.Text(), "7");
-  EXPECT_NE(form1().Settings().ReadRow(31), ExchangePath());
 }
 
 // --- Reading mode and field changes ---------------------------------------------------------------------
@@ -309,13 +332,15 @@ INSTANTIATE_TEST_SUITE_P(Rows, EditorOpeningChangeTest,
                                            OpeningCase{"OtherPath", "Adres=/tmp/other", false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(EditorWindowTest, OkConvertingTheIntervalTakesTheMarkOff) {
+TEST_F(EditorWindowTest, OkLeavesTheSecondsInTheField) {
   ASSERT_EQ(StartAndSettle(), 0);
   ASSERT_TRUE(Choose(form1().N38));
+  form2().SpinEdit1.SetText("40");
   form1().N13.SetChecked(true);
   EXPECT_TRUE(Ok());
-  EXPECT_EQ(form2().SpinEdit1.Text(), "1000");
-  EXPECT_FALSE(form1().N13.Checked());
+  EXPECT_EQ(form2().SpinEdit1.Text(), "40");
+  EXPECT_EQ(form2().PollInterval(), 40000);
+  EXPECT_TRUE(form1().N13.Checked());
 }
 
 }  // namespace
