@@ -255,7 +255,7 @@ TEST_F(ExchangeTest, EmptyFirstLineIsNotAnsweredAndReadAgain) {
 
 TEST_F(ExchangeTest, ReservedCharactersOfAFilePhraseBecomeBlanksAndNeverReachTheBase) {
   StartInCpuCpu(/*timer_reading=*/true);
-  form2().SetIntervalMilliseconds(1000);
+  form2().SetInterval(1);
   const Lines words = FileLines("Base\\Words.Dat");
   // The first reply, so that what follows is learned.
   WritePlain("Txt.Dat", {"привет"});
@@ -785,14 +785,14 @@ TEST_F(ExchangeTest, TwoProgramsTalkThroughOneFile) {
 
 TEST_F(ExchangeTest, TwoProgramsLearnNothingReservedFromAPhrasePutIntoTheirFile) {
   StartInCpuCpu(/*timer_reading=*/true);
-  form2().SetIntervalMilliseconds(1000);
+  form2().SetInterval(1);
   SecondProgram other;
   ASSERT_EQ(RunZorvtalk(*other.app, Services{other.random, other.clock}), 0);
   other.backend.Advance(10);
   TForm1& b = other.form1();
   b.Form2->Edit1.SetText(ExchangePath());
   b.Form2->RB2.SetChecked(true);
-  b.Form2->SetIntervalMilliseconds(1000);
+  b.Form2->SetInterval(1);
   ASSERT_TRUE(other.app->SelectMenuItem(b.Cpu31));
   Advance(1);
   other.backend.Advance(1);
