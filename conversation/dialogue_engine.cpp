@@ -7,9 +7,22 @@
 #include "conversation/learning.h"
 #include "conversation/pattern_lists.h"
 #include "conversation/phrase_scan.h"
+#include "forms/file_lock.h"
 #include "forms/text.h"
 
 namespace conversation {
+
+DialogueEngine::BusyPointer::BusyPointer(DialogueWindow& window) : window_(window) {
+  window_.SetBusyPointer();
+}
+
+DialogueEngine::BusyPointer::~BusyPointer() { Release(); }
+
+void DialogueEngine::BusyPointer::Release() {
+  if (!busy_) return;
+  busy_ = false;
+  window_.SetNormalPointer();
+}
 
 DialogueEngine::DialogueEngine(DialogueWindow& window, forms::RichLines& re2, RandomGenerator& random)
     : window_(window), re2_(re2), random_(random) {}
@@ -24,12 +37,12 @@ void DialogueEngine::Speak() {
   if (typed.empty()) return;
   // Read before the user's line is added: normally the user's previous phrase.
   const std::string previous = window_.PreviousPhrase();
-  window_.SetBusyPointer();
+  BusyPointer pointer(window_);
   const std::string phrase = NormalisePhrase(typed);
   window_.PlayMP2();
   window_.AddUserLine(phrase);
   const std::string reply = ChooseReply(phrase, previous);
-  Output(reply, mode);
+  Output(reply, mode, pointer);
 }
 
 std::string DialogueEngine::RandomLine(const char* file) {
@@ -42,6 +55,7 @@ std::string DialogueEngine::ChooseReply(const std::string& phrase, const std::st
 
   if (ScanList(CenzuraLines(), phrase)) {
     std::string reply = RandomLine(kCensorReplyFile);
+    const forms::FileLock lock(kCollectionFile);
     re2_.LoadFromFile(kCollectionFile);
     re2_.Add(">>> " + phrase);
     re2_.SaveToFile(kCollectionFile);
@@ -143,10 +157,10 @@ std::string DialogueEngine::ReplyChoice(std::string_view line, std::size_t separ
   return std::string(ReplyText(line, separator, j));
 }
 
-void DialogueEngine::Output(const std::string& reply, DialogueMode mode) {
+void DialogueEngine::Output(const std::string& reply, DialogueMode mode, BusyPointer& pointer) {
   window_.PlayMP5();
   window_.AddProgramLine(reply);
-  window_.SetNormalPointer();
+  pointer.Release();
   if (random_.Random(1, 3) == 1) {
     window_.SetT9Enabled(true);
     remark_lines_loaded_ = false;

@@ -3,7 +3,8 @@
 // knowledge base by branch continuation, whole key and key words, else a fallback with learning) and
 // gives it out. It keeps `ConversationDepth`, `BranchAnchor` and `LastReply` from one phrase to the next.
 // Files pass through the window's scratch list `RE2`, loaded afresh at every step that needs one. A
-// failed load or save ends the run at that point by its exception; what was done before stays done.
+// failed load or save ends the run at that point by its exception; what was done before stays done, and
+// the pointer is normal again whatever ended the run.
 #pragma once
 
 #include <optional>
@@ -40,6 +41,22 @@ class DialogueEngine {
   }
 
  private:
+  // The busy pointer from the start of a run until its output step, or until the run ends in any other
+  // way: a failed load or save must not leave the program looking busy while it waits for the user.
+  class BusyPointer {
+   public:
+    explicit BusyPointer(DialogueWindow& window);
+    ~BusyPointer();
+    BusyPointer(const BusyPointer&) = delete;
+    BusyPointer& operator=(const BusyPointer&) = delete;
+    // The normal pointer now (once).
+    void Release();
+
+   private:
+    DialogueWindow& window_;
+    bool busy_ = true;
+  };
+
   std::string RandomLine(const char* file);
   std::string ChooseReply(const std::string& phrase, const std::string& previous);
   std::optional<std::string> MainSearch(const ScanPhrase& phrase);
@@ -48,7 +65,7 @@ class DialogueEngine {
   std::optional<std::string> BranchContinuation(const ScanPhrase& phrase);
   std::string MainEntryHit(int index, std::string_view line, std::size_t separator, int depth);
   std::string ReplyChoice(std::string_view line, std::size_t separator);
-  void Output(const std::string& reply, DialogueMode mode);
+  void Output(const std::string& reply, DialogueMode mode, BusyPointer& pointer);
 
   DialogueWindow& window_;
   forms::RichLines& re2_;

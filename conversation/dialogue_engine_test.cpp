@@ -409,13 +409,17 @@ TEST_P(EngineFailureTest, WhatWasDoneStaysAndTheRestIsNotDone) {
   EXPECT_EQ(Events(events_.begin(), events_.begin() + 3), (Events{"seed", "busy", "MP2"}));
   EXPECT_EQ(events_[3].rfind("user: ", 0), 0u);
   bool shown = false;
-  bool normal_pointer = false;
+  int normal_pointers = 0;
   for (const auto& e : events_) {
     shown = shown || e.rfind("cpu: ", 0) == 0;
-    normal_pointer = normal_pointer || e == "normal";
+    if (e == "normal") ++normal_pointers;
   }
   EXPECT_EQ(shown, c.reply_shown);
-  EXPECT_EQ(normal_pointer, c.reply_shown);
+  // Whatever ended the run, the program does not go on looking busy.
+  EXPECT_EQ(normal_pointers, 1);
+  if (!c.reply_shown) {
+    EXPECT_EQ(events_.back(), "normal");
+  }
   // The remark's timer was switched on just before its file failed to load.
   if (c.t9_on) {
     EXPECT_EQ(events_.back(), "T9 on");

@@ -13,7 +13,7 @@ namespace conversation {
 
 // Line i of a rich-text list as Strings(i) reads it (cut at the read limit), without a copy.
 inline std::string_view ReadLine(const forms::RichLines& list, int index) {
-  return std::string_view(list.Line(index)).substr(0, forms::RichLines::kReadLimit);
+  return std::string_view(list.Line(index)).substr(0, forms::RichLines::kWholeLineLimit);
 }
 
 // A key as it stands in a line: the text from `start` up to the separator "^".

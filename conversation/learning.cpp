@@ -5,6 +5,7 @@
 
 #include "conversation/base_files.h"
 #include "conversation/knowledge_entry.h"
+#include "forms/file_lock.h"
 #include "forms/text.h"
 
 namespace conversation {
@@ -36,6 +37,9 @@ void Learn(forms::RichLines& re2, const LearningInput& input) {
     if (input.last_reply.empty()) return;
     const char* target =
         input.last_reply.find('?') != std::string::npos ? kQuestionFallbackFile : kStatementFallbackFile;
+    // Another program in the same folder may be learning too: its change must not fall between this
+    // load and this save.
+    const forms::FileLock lock(target);
     re2.LoadFromFile(target);
     re2.Add(input.phrase);
     re2.SaveToFile(target);
@@ -43,8 +47,12 @@ void Learn(forms::RichLines& re2, const LearningInput& input) {
 
   // B: the phrase as a new key without replies.
   const std::string key = forms::AnsiUpperCase(input.phrase);
+  // One lock over key learning and attaching: both change the knowledge base.
+  const forms::FileLock lock(kWordsFile);
   re2.LoadFromFile(kWordsFile);
   if (FindKey(re2, key)) return;
+  // Line 0 is a header that nothing reads: an empty knowledge base gets one before its first key.
+  if (re2.Count() == 0) re2.Add("");
   re2.Add(key + "^");
   re2.SaveToFile(kWordsFile);
   re2.LoadFromFile(kWordsFile);
@@ -57,8 +65,12 @@ void Learn(forms::RichLines& re2, const LearningInput& input) {
   // The whole line, however long: the read limit must not cut what is written back.
   std::string line = re2.Line(*entry);
   re2.Delete(*entry);
+  // The new reply goes before a final leave marker, so that the entry still makes the program leave.
+  const bool leaves = line.size() >= 2 && line.ends_with(";@");
+  if (leaves) line.pop_back();
   line += input.phrase;
   line += ';';
+  if (leaves) line += '@';
   re2.Add(line);
   re2.SaveToFile(kWordsFile);
 }

@@ -1,8 +1,9 @@
 // Learning from a phrase that no knowledge-base entry answered: as a fallback reply (Base\W1.Dat or
 // Base\W2.Dat), as a new key of Base\Words.Dat without replies, and as a reply attached to the entry
-// whose key equals the program's previous reply, which then moves to the end of the file. Every change
-// is loaded, made and saved through the scratch list at once; a failed load or save ends learning there
-// (the exception goes on to the caller) and what was saved stays saved.
+// whose key equals the program's previous reply, which then moves to the end of the file (before its
+// leave marker, if it has one). Every change is loaded, made and saved through the scratch list at once,
+// under the file's lock, so that another program learning in the same folder loses nothing; a failed
+// load or save ends learning there (the exception goes on to the caller) and what was saved stays saved.
 #pragma once
 
 #include <string>

@@ -1,13 +1,18 @@
 #include "conversation/learning.h"
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <cstdio>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "conversation/base_files.h"
 #include "conversation/engine_test_support.h"
 #include "forms/exception.h"
+#include "forms/text.h"
 
 namespace conversation {
 namespace {
@@ -134,10 +139,31 @@ TEST_F(LearningTest, KeyComparisonKeepsUnderscoresAndSkipsLinesThatAreNoEntry) {
   EXPECT_EQ(words.back(), "БЕЗ РАЗДЕЛИТЕЛЯ^");
 }
 
-TEST_F(LearningTest, AttachingAfterTheLeaveMarker) {
-  WritePlain(kWordsFile, {"header", "ТЫ КТО?^Я бот.;@", "ПОГОДА^Солнечно.;"});
-  LearnFrom(kStatementFallbackFile, "Никто.", false, "Ты кто?");
-  EXPECT_EQ(Lines(kWordsFile), (Events{"header", "ПОГОДА^Солнечно.;", "НИКТО.^", "ТЫ КТО?^Я бот.;@Никто.;"}));
+TEST_F(LearningTest, AttachedReplyGoesBeforeTheLeaveMarker) {
+  const struct {
+    const char* entry;
+    const char* attached;
+  } kCases[] = {
+      {"ПОКА^До свидания!;@", "ПОКА^До свидания!;Абракадабра.;@"},
+      {"ПОКА^До свидания!;Всего!;@", "ПОКА^До свидания!;Всего!;Абракадабра.;@"},
+      {"ПОКА^До свидания!;", "ПОКА^До свидания!;Абракадабра.;"},
+      {"ПОКА^", "ПОКА^Абракадабра.;"},
+      // No ";" before the "@": no leave marker of the grammar, so nothing is moved in front of it.
+      {"ПОКА^Пока@", "ПОКА^Пока@Абракадабра.;"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.entry);
+    WritePlain(kWordsFile, {"header", c.entry, "ПОГОДА^Солнечно.;"});
+    LearnFrom(kStatementFallbackFile, "Абракадабра.", false, "Пока");
+    EXPECT_EQ(Lines(kWordsFile), (Events{"header", "ПОГОДА^Солнечно.;", "АБРАКАДАБРА.^", c.attached}));
+  }
+}
+
+TEST_F(LearningTest, FirstKeyLearnedIntoAnEmptyBaseFollowsAHeaderLine) {
+  WritePlain(kWordsFile, {});
+  for (const char* phrase : {"Первый.", "Второй.", "Первый."})
+    LearnFrom(kStatementFallbackFile, phrase, true, "");
+  EXPECT_EQ(Lines(kWordsFile), (Events{"", "ПЕРВЫЙ.^", "ВТОРОЙ.^"}));
 }
 
 TEST_F(LearningTest, MovedEntryKeepsItsWholeLongLine) {
@@ -211,6 +237,87 @@ TEST_F(LearningTest, FirstUnfilteredPhraseTeachesNothingButAFilteredOneIsAKey) {
   fresh.Speak();
   EXPECT_EQ(Lines(kWordsFile).back(), "Я ХОЧУ СПАТЬ.^");
   EXPECT_EQ(Lines(kStatementFallbackFile).size(), 4u);
+}
+
+// Two real processes learn into one folder at once: every phrase of each stands afterwards as a key of
+// Base\Words.Dat and as a fallback line, exactly once.
+class SharedFolderLearningTest : public LearningTest {
+ protected:
+  // Always the range's upper bound: no long-phrase or delayed-remark reply, the last line of a list (the
+  // phrase learned last, by either process), so entries are also moved by attaching.
+  class UpperBound : public RandomGenerator {
+   public:
+    void Seed() override {}
+    int Random(int low, int high) override { return high < low ? low : high; }
+  };
+
+  static std::string Phrase(char process, int n) {
+    char number[16];
+    std::snprintf(number, sizeof number, "%04d", n);
+    return "Строка " + std::string(1, process) + " номер " + number + ".";
+  }
+
+  // Runs in the child: a greeting first, so that the program has replied, then the phrases.
+  static void LearnPhrases(char process, int count) {
+    Events events;
+    testing::RecordingWindow window(events);
+    UpperBound random;
+    forms::RichLines re2;
+    DialogueEngine engine(window, re2, random);
+    window.input = W("Привет");
+    engine.Speak();
+    for (int n = 0; n < count; ++n) {
+      window.input = W(Phrase(process, n));
+      engine.Speak();
+      events.clear();
+    }
+  }
+};
+
+TEST_F(SharedFolderLearningTest, TwoProgramsLearningFiveHundredPhrasesEachLoseNoLine) {
+  constexpr int kPhrases = 500;
+  const char kProcesses[] = {'a', 'b'};
+  pid_t children[2];
+  for (int i = 0; i < 2; ++i) {
+    children[i] = ::fork();
+    ASSERT_GE(children[i], 0);
+    if (children[i] == 0) {
+      int code = 0;
+      try {
+        LearnPhrases(kProcesses[i], kPhrases);
+      } catch (...) {
+        code = 2;
+      }
+      ::_exit(::testing::Test::HasFailure() ? 3 : code);
+    }
+  }
+  for (const pid_t child : children) {
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+  }
+  std::map<std::string, int> keys;
+  for (const std::string& line : Lines(kWordsFile)) {
+    const std::size_t separator = line.find('^', 1);
+    if (separator != std::string::npos) ++keys[line.substr(0, separator)];
+  }
+  // A phrase that answered a question is stored in Base\W1.Dat, any other in Base\W2.Dat.
+  std::map<std::string, int> fallbacks;
+  for (const char* file : {kQuestionFallbackFile, kStatementFallbackFile}) {
+    for (const std::string& line : Lines(file)) ++fallbacks[line];
+  }
+  int attached = 0;
+  for (const std::string& line : Lines(kWordsFile)) {
+    if (line.find("Строка ") != std::string::npos && line.back() == ';') ++attached;
+  }
+  for (const char process : kProcesses) {
+    for (int n = 0; n < kPhrases; ++n) {
+      const std::string phrase = Phrase(process, n);
+      EXPECT_EQ(keys[U(forms::AnsiUpperCase(W(phrase)))], 1) << phrase;
+      EXPECT_EQ(fallbacks[phrase], 1) << phrase;
+    }
+  }
+  EXPECT_GT(attached, 0) << "entries were moved as well";
 }
 
 }  // namespace

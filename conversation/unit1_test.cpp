@@ -613,6 +613,22 @@ TEST_F(MainWindowTest, EngineEffectsReachTheirComponents) {
   EXPECT_EQ(f.InputText(), "");
 }
 
+TEST_F(MainWindowTest, PointerIsNormalAgainWhenAFailedLoadEndsTheRun) {
+  ASSERT_EQ(StartAndSettle(), 0);
+  for (const char* missing : {"Base\\W2.Dat", "Base\\Words.Dat"}) {
+    SCOPED_TRACE(missing);
+    RemoveFile(missing);
+    Type("абракадабра");
+    Advance(1);
+    PressEnter();
+    ASSERT_FALSE(ErrorBoxes().empty());
+    EXPECT_EQ(ErrorBoxes().back(), std::string("Cannot open file ") + missing + ".");
+    EXPECT_EQ(backend.ScreenCursor(), forms::crDefault);
+    EXPECT_EQ(InputText(), "абракадабра") << "the run ended before its output";
+    form1().Input.SetText("");
+  }
+}
+
 // --- The auxiliary-window pattern ---------------------------------------------------------------------
 
 enum class Aux { kEditor, kAbout, kKeyboard };

@@ -123,7 +123,7 @@ std::string LineList::Text() const { return JoinPlainText(*lines_); }
 
 std::string RichLines::Strings(int index) const {
   const std::string& line = Line(index);
-  return line.size() <= kReadLimit ? line : line.substr(0, kReadLimit);
+  return line.size() <= kWholeLineLimit ? line : line.substr(0, kWholeLineLimit);
 }
 
 void RichLines::LoadFromFile(std::string_view name) {

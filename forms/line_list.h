@@ -74,8 +74,10 @@ class LineList {
 // The rich-edit control's line list.
 class RichLines : public LineList {
  public:
-  // At most this many characters of a line are read through Strings.
+  // At most this many characters of a line are read through Strings, its line end (CR LF) included,
   static constexpr std::size_t kReadLimit = 4096;
+  // so a line of up to this many characters comes back whole and a longer one is cut to it.
+  static constexpr std::size_t kWholeLineLimit = kReadLimit - 2;
 
   std::string Strings(int index) const override;
   void LoadFromFile(std::string_view name) override;

@@ -2,6 +2,7 @@
 #include "forms/line_list.h"
 
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -9,7 +10,6 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
-#include <gtest/gtest.h>
 
 #include "forms/exception.h"
 #include "forms/file_names.h"
@@ -76,9 +76,10 @@ TEST(LineListReadTest, OutOfRangeReadsGiveEmptyTextAndLongLinesAreCutOnlyOnRead)
   lines.Add(std::string(4095, 'b'));
   lines.Add(std::string(5000, 'c'));
   for (int index : {-2, -1, 4, 100}) EXPECT_EQ(lines.Strings(index), "") << index;
-  EXPECT_EQ(lines.Strings(1).size(), 4094u);
-  EXPECT_EQ(lines.Strings(2).size(), 4095u);
-  EXPECT_EQ(lines.Strings(3).size(), 4096u);
+  // 4,096 characters are read with the line end, CR LF: 4,094 come back whole, 4,095 are cut.
+  EXPECT_EQ(lines.Strings(1), std::string(4094, 'a'));
+  EXPECT_EQ(lines.Strings(2), std::string(4094, 'b'));
+  EXPECT_EQ(lines.Strings(3), std::string(4094, 'c'));
   EXPECT_EQ(lines.Line(3).size(), 5000u);  // the list keeps the whole line
   EXPECT_THROW(lines.Delete(4), EListError);
   lines.Delete(0);
@@ -111,7 +112,7 @@ TEST_F(LineListTest, NamesMatchWithoutRegardToCaseAndBackslashes) {
 TEST_F(LineListTest, CyrillicNamesMatchWithoutRegardToCase) {
   Write(fs::path("Base") / "\xD0\x9B\xD0\xBE\xD0\xB3.txt", "x\r\n");  // "Лог.txt" in UTF-8
   RichLines lines;
-  lines.LoadFromFile("Base\\\xEB\xEE\xE3.TXT");                         // "лог.TXT" in Windows-1251
+  lines.LoadFromFile("Base\\\xEB\xEE\xE3.TXT");  // "лог.TXT" in Windows-1251
   EXPECT_EQ(lines.Count(), 1);
 }
 
@@ -123,9 +124,9 @@ TEST_F(LineListTest, PlainFileWithAnAppendedLineComesBackAsRichText) {
   lines.SaveToFile("Base\\W2.Dat");
   const std::string bytes = Read("Base/W2.Dat");
   ASSERT_TRUE(IsRichText(bytes));
-  EXPECT_EQ(ReadRichText(bytes), (std::vector<std::string>{"\xCF\xF0\xE8\xE2\xE5\xF2.",
-                                                           "\xCA\xE0\xEA \xE4\xE5\xEB\xE0?",
-                                                           "\xCD\xEE\xE2\xE0\xFF."}));
+  EXPECT_EQ(ReadRichText(bytes),
+            (std::vector<std::string>{"\xCF\xF0\xE8\xE2\xE5\xF2.", "\xCA\xE0\xEA \xE4\xE5\xEB\xE0?",
+                                      "\xCD\xEE\xE2\xE0\xFF."}));
   RichLines again;
   again.LoadFromFile("Base\\W2.Dat");
   EXPECT_EQ(again.Lines(), lines.Lines());
@@ -280,8 +281,11 @@ TEST_F(LineListTest, CacheProvesWhatASaveRecordedAgainstTheFile) {
   // Let the file's times grow older than the moment of reading would make racy.
   ::usleep(120'000);
   auto& cache = ParsedFileCache::Instance();
-  const auto parse = [](std::string_view bytes) { return std::vector<std::string>{std::string(bytes.substr(0, 1))}; };
-  cache.Stored(dir_ / "Base" / "Words.Dat", 99, ours, std::make_shared<std::vector<std::string>>(parse(ours)));
+  const auto parse = [](std::string_view bytes) {
+    return std::vector<std::string>{std::string(bytes.substr(0, 1))};
+  };
+  cache.Stored(dir_ / "Base" / "Words.Dat", 99, ours,
+               std::make_shared<std::vector<std::string>>(parse(ours)));
   EXPECT_EQ(*cache.Load("Base\\Words.Dat", 99, parse), std::vector<std::string>{"b"});
 }
 
