@@ -1,6 +1,9 @@
 // The rich-text view and its per-line attributes.
 #include "forms/rich_edit.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace forms {
 namespace {
 
@@ -19,8 +22,24 @@ RichEdit::RichEdit(Control* parent) : Control(parent), sel_attributes_(Attribute
 RichEdit::~RichEdit() { lines_.SetObserver(nullptr); }
 
 const TextAttributes& RichEdit::LineAttributes(int index) const {
-  if (index < 0 || index >= static_cast<int>(line_attributes_.size())) return sel_attributes_;
-  return line_attributes_[index];
+  if (index < 0 || index >= line_count_) return sel_attributes_;
+  auto after = std::upper_bound(runs_.begin(), runs_.end(), index,
+                                [](int line, const AttributeRun& run) { return line < run.first; });
+  return std::prev(after)->attributes;
+}
+
+std::size_t RichEdit::SplitAt(int line) {
+  auto after = std::upper_bound(runs_.begin(), runs_.end(), line,
+                                [](int l, const AttributeRun& run) { return l < run.first; });
+  auto at = std::prev(after);
+  if (at->first == line) return static_cast<std::size_t>(at - runs_.begin());
+  const auto inserted = runs_.insert(after, AttributeRun{line, at->attributes});
+  return static_cast<std::size_t>(inserted - runs_.begin());
+}
+
+void RichEdit::MergeWithPrevious(std::size_t k) {
+  if (k == 0 || k >= runs_.size() || !(runs_[k - 1].attributes == runs_[k].attributes)) return;
+  runs_.erase(runs_.begin() + static_cast<std::ptrdiff_t>(k));
 }
 
 void RichEdit::SetFont(const forms::Font& font) {
@@ -41,25 +60,37 @@ void RichEdit::SetReadOnly(bool read_only) { Update(read_only_, read_only, Prope
 void RichEdit::SetHideSelection(bool hide) { Update(hide_selection_, hide, Property::kOther); }
 
 void RichEdit::LineAdded(int index) {
-  if (index < 0 || index > static_cast<int>(line_attributes_.size())) {
+  if (index < 0 || index > line_count_) {
     LinesReset();
     return;
   }
-  line_attributes_.insert(line_attributes_.begin() + index, sel_attributes_);
+  std::size_t k = index < line_count_ ? SplitAt(index) : runs_.size();
+  for (std::size_t j = k; j < runs_.size(); ++j) ++runs_[j].first;
+  runs_.insert(runs_.begin() + static_cast<std::ptrdiff_t>(k), AttributeRun{index, sel_attributes_});
+  ++line_count_;
+  MergeWithPrevious(k + 1);
+  MergeWithPrevious(k);
   if (Peer* peer = GetPeer()) peer->LineAdded(index);
 }
 
 void RichEdit::LineDeleted(int index) {
-  if (index < 0 || index >= static_cast<int>(line_attributes_.size())) {
+  if (index < 0 || index >= line_count_) {
     LinesReset();
     return;
   }
-  line_attributes_.erase(line_attributes_.begin() + index);
+  if (index + 1 < line_count_) SplitAt(index + 1);
+  const std::size_t k = SplitAt(index);
+  runs_.erase(runs_.begin() + static_cast<std::ptrdiff_t>(k));
+  for (std::size_t j = k; j < runs_.size(); ++j) --runs_[j].first;
+  --line_count_;
+  MergeWithPrevious(k);
   if (Peer* peer = GetPeer()) peer->LineDeleted(index);
 }
 
 void RichEdit::LinesReset() {
-  line_attributes_.assign(static_cast<std::size_t>(lines_.Count()), sel_attributes_);
+  line_count_ = lines_.Count();
+  runs_.clear();
+  if (line_count_ > 0) runs_.push_back(AttributeRun{0, sel_attributes_});
   if (Peer* peer = GetPeer()) peer->LinesReset();
 }
 

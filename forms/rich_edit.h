@@ -4,6 +4,8 @@
 // SelAttributes stay in force for every later line until they are changed. Lines that arrive all at once
 // (a load or an assignment) take the current attributes. The paragraph alignment applies to every line.
 // With the horizontal scroll bar and no word wrap, every line added is one line of the view.
+// The attributes are kept as runs of lines that share them, so that a load of a large file into a hidden
+// view costs one record, not one per line.
 #pragma once
 
 #include <string>
@@ -64,9 +66,20 @@ class RichEdit : public Control, private LineListObserver {
   void LineDeleted(int index) override;
   void LinesReset() override;
 
+  // Lines first..(the next run's first - 1), the last run up to the last line.
+  struct AttributeRun {
+    int first = 0;
+    TextAttributes attributes;
+  };
+  // Makes a run begin at the line (0 <= line < line_count_); gives that run's position.
+  std::size_t SplitAt(int line);
+  // Joins the run at position k with the one before it when they hold the same attributes.
+  void MergeWithPrevious(std::size_t k);
+
   RichLines lines_;
   TextAttributes sel_attributes_;
-  std::vector<TextAttributes> line_attributes_;
+  std::vector<AttributeRun> runs_;
+  int line_count_ = 0;
   forms::Alignment alignment_ = taLeftJustify;
   ScrollStyle scroll_bars_ = ssBoth;
   bool word_wrap_ = true;

@@ -84,6 +84,66 @@ TEST_F(RichEditTest, InsertedLinesShiftTheAttributesAfterThem) {
   EXPECT_EQ(view->LineAttributes(2).color, clBlue);
 }
 
+// Lines that share attributes are stored together; every edit in the middle, at the ends, of a line
+// alone or of a whole block must still give each line the attributes it was added with. Checked against
+// a plain record of one attribute set per line, over a long mixed sequence of edits.
+TEST_F(RichEditTest, AttributesStayWithTheirLinesThroughAnySequenceOfEdits) {
+  std::vector<Color> expected;
+  auto check = [&](int step) {
+    ASSERT_EQ(view->Lines().Count(), static_cast<int>(expected.size())) << "step " << step;
+    for (int i = 0; i < static_cast<int>(expected.size()); ++i) {
+      ASSERT_EQ(view->LineAttributes(i).color, expected[i]) << "step " << step << ", line " << i;
+    }
+    EXPECT_EQ(view->LineAttributes(static_cast<int>(expected.size())), view->SelAttributes());
+    EXPECT_EQ(view->LineAttributes(-1), view->SelAttributes());
+  };
+  unsigned seed = 12345;
+  auto next = [&seed](unsigned n) {
+    seed = seed * 1103515245u + 12345u;
+    return (seed >> 16) % n;
+  };
+  for (int step = 0; step < 3000; ++step) {
+    // Few colours, so that neighbours often share theirs and runs join and split.
+    view->SelAttributes().color = static_cast<Color>(next(3));
+    const Color sel = view->SelAttributes().color;
+    const int count = static_cast<int>(expected.size());
+    switch (next(step % 500 == 499 ? 6 : 5)) {
+      case 0:
+      case 1:
+        view->Lines().Add("a");
+        expected.push_back(sel);
+        break;
+      case 2: {
+        const int at = static_cast<int>(next(static_cast<unsigned>(count) + 1));
+        view->Lines().Insert(at, "i");
+        expected.insert(expected.begin() + at, sel);
+        break;
+      }
+      case 3:
+        if (count > 0) {
+          const int at = static_cast<int>(next(static_cast<unsigned>(count)));
+          view->Lines().Delete(at);
+          expected.erase(expected.begin() + at);
+        }
+        break;
+      case 4:
+        if (count > 0) {
+          const int at = static_cast<int>(next(static_cast<unsigned>(count)));
+          view->Lines().Put(at, "p");
+          expected[static_cast<std::size_t>(at)] = sel;
+        }
+        break;
+      case 5: {
+        // A load or an assignment: every line takes the current attributes.
+        view->Lines().Assign(LineList::Storage(next(40), "x"));
+        expected.assign(static_cast<std::size_t>(view->Lines().Count()), sel);
+        break;
+      }
+    }
+    check(step);
+  }
+}
+
 TEST_F(RichEditTest, ThePeerHearsEachLine) {
   LinePeer peer;
   view->SetPeer(&peer);
