@@ -1,10 +1,12 @@
 // The settings file Config.ini in memory: a plain-text line list read by row (row N is line N, counted
 // from 1) and written by key, with the rule that a list that was never loaded is not saved over an
-// existing file. Zorvtalk and Zorvset each hold one.
+// existing file. Zorvtalk and Zorvset each hold one and may save at the same time: a save reads the file
+// again and puts only this program's unsaved writes into it, so neither puts back what the other saved.
 #pragma once
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "forms/line_list.h"
 
@@ -31,8 +33,12 @@ class SettingsFile {
   // Sets the value of the first line whose name equals key without regard to case (appending key=value
   // when there is none and the value is not empty). An empty value empties the value and removes no line.
   void WriteKey(std::string_view key, std::string_view value);
-  // Writes the whole list to Config.ini (EFCreateError on failure). Does nothing when the list was never
-  // loaded and a Config.ini exists; creates the file and sets ConfigLoaded when none exists.
+  // Saves this program's writes since the last save: reads Config.ini again, makes the same writes on its
+  // lines, and replaces it with them atomically; the list then holds the file as saved. Throws
+  // EFCreateError when the file cannot be read again or replaced, leaving it untouched and the writes
+  // waiting for the next save. Does nothing when the list was
+  // never loaded and a Config.ini exists; when none exists, creates it from the list and sets
+  // ConfigLoaded.
   void Save();
   // True once the load completed, or a save created the file.
   bool ConfigLoaded() const { return loaded_; }
@@ -40,8 +46,18 @@ class SettingsFile {
   forms::LineList& Lines() { return lines_; }
 
  private:
+  // One write by row or by key, kept until a save has put it into the file.
+  struct Write {
+    bool by_key = false;
+    int row = 0;
+    std::string key;
+    std::string value;
+  };
+  static void Apply(forms::LineList& lines, const Write& write);
+
   forms::LineList& lines_;
   bool loaded_ = false;
+  std::vector<Write> unsaved_;
 };
 
 }  // namespace conversation

@@ -145,5 +145,54 @@ TEST_F(SettingsFileTest, EmptyFileHasNoRowsAndSavesAsZeroBytes) {
   EXPECT_EQ(Read(), "");
 }
 
+// Zorvtalk and Zorvset on one file, each with its own list: a save puts only its own writes into the
+// file as the other left it.
+TEST_F(SettingsFileTest, EachSaveChangesOnlyItsOwnRowsOfTheFileAsItIsNow) {
+  Write("Visual effect=Yes\r\nSound effect=Yes\r\nColour main background=12632256\r\nAdres=D:\\Txt.Dat\r\n"
+        "Repeat=Yes\r\n");
+  forms::PlainLines other_lines;
+  SettingsFile other{other_lines};
+  settings_.Load();
+  other.Load();
+
+  other.WriteKey("Colour main background", "255");
+  other.Save();
+  settings_.WriteRow(5, "No");
+  settings_.WriteKey("Adres", "/tmp/Txt.Dat");
+  settings_.Save();
+  const std::string both =
+      "Visual effect=Yes\r\nSound effect=Yes\r\nColour main background=255\r\nAdres=/tmp/Txt.Dat\r\n"
+      "Repeat=No\r\n";
+  EXPECT_EQ(Read(), both);
+  // The list holds the file as saved.
+  EXPECT_EQ(settings_.ReadRow(3), "255");
+
+  other.WriteKey("sound effect", "No");
+  other.Save();
+  EXPECT_EQ(Read(),
+            "Visual effect=Yes\r\nsound effect=No\r\nColour main background=255\r\nAdres=/tmp/Txt.Dat\r\n"
+            "Repeat=No\r\n");
+  // A save with nothing written leaves the other program's rows as they are.
+  settings_.Save();
+  EXPECT_EQ(settings_.ReadRow(2), "No");
+}
+
+TEST_F(SettingsFileTest, AFailedSaveKeepsItsWritesForTheNextSaveOnTheFileAsItIsThen) {
+  Write("Visual effect=Yes\r\nAdres=D:\\Txt.Dat\r\n");
+  settings_.Load();
+  // Nothing can replace a folder that stands at the name.
+  fs::remove("Config.ini");
+  fs::create_directory("Config.ini");
+  settings_.WriteKey("Adres", "/tmp/Txt.Dat");
+  EXPECT_EQ(ErrorOf([&] { settings_.Save(); }), "Cannot create file Config.ini");
+  EXPECT_TRUE(fs::is_directory("Config.ini"));
+  // The other program saves meanwhile; the next save here carries both writes of this one.
+  fs::remove("Config.ini");
+  Write("Visual effect=No\r\nAdres=D:\\Txt.Dat\r\nColour main background=255\r\n");
+  settings_.WriteRow(1, "Yes");
+  settings_.Save();
+  EXPECT_EQ(Read(), "Visual effect=Yes\r\nAdres=/tmp/Txt.Dat\r\nColour main background=255\r\n");
+}
+
 }  // namespace
 }  // namespace conversation
