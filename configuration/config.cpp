@@ -111,33 +111,32 @@ void TForm1::CheckBox1Click() { WriteAndSave(kVisualEffectKey, SwitchText(CheckB
 void TForm1::CheckBox2Click() { WriteAndSave(kSoundEffectKey, SwitchText(CheckBox2.Checked())); }
 
 void TForm1::SB1Click() {
-  const std::string colour = ChooseColour();
-  WriteAndSave(kMainBackgroundKey, colour);
+  if (const std::optional<std::string> colour = ChooseColour()) WriteAndSave(kMainBackgroundKey, *colour);
 }
 
 void TForm1::SB2Click() {
-  const std::string colour = ChooseColour();
-  WriteAndSave(kOutputBackgroundKey, colour);
+  if (const std::optional<std::string> colour = ChooseColour()) WriteAndSave(kOutputBackgroundKey, *colour);
 }
 
 void TForm1::SB3Click() {
-  const std::string colour = ChooseColour();
-  WriteAndSave(kInputBackgroundKey, colour);
+  if (const std::optional<std::string> colour = ChooseColour()) WriteAndSave(kInputBackgroundKey, *colour);
 }
 
 void TForm1::SB4Click() {
-  const std::string colour = ChooseColour();
-  WriteAndSave(ButtonColourKey(ComboBox1.Text()), colour);
+  if (const std::optional<std::string> colour = ChooseColour()) {
+    WriteAndSave(ButtonColourKey(ComboBox1.Text()), *colour);
+  }
 }
 
 void TForm1::SB5Click() {
-  const std::string colour = ChooseColour();
-  WriteAndSave(LineColourKey(ComboBox2.Text()), colour);
+  if (const std::optional<std::string> colour = ChooseColour()) {
+    WriteAndSave(LineColourKey(ComboBox2.Text()), *colour);
+  }
 }
 
 void TForm1::SB6Click() {
-  // The dialog's answer is not consulted: after a cancel the font it opened with is written.
-  FD.Execute();
+  // A cancelled dialog writes nothing: its unchanged font is no choice of the user's.
+  if (!FD.Execute()) return;
   const std::optional<KeyValue> write = FontWrite(ComboBox3.Text(), ComboBox4.Text(), FD.Font());
   if (write) {
     WriteAndSave(write->key, write->value);
@@ -148,9 +147,9 @@ void TForm1::SB6Click() {
 
 void TForm1::N2Click() { Close(); }
 
-std::string TForm1::ChooseColour() {
-  // The dialog's answer is not consulted: after a cancel the colour it opened with is written.
-  CD.Execute();
+std::optional<std::string> TForm1::ChooseColour() {
+  // A cancelled dialog writes nothing: its unchanged colour (black at the first use) is no choice.
+  if (!CD.Execute()) return std::nullopt;
   return ColourText(CD.Color());
 }
 

@@ -1,7 +1,7 @@
 // Zorvset's only window, TForm1 of the unit Config: two effect switches, five colour buttons and a font
-// button, each writing one key of Config.ini and saving the whole settings list at once. The window
-// loads the file when it is created and reads back only rows 2 and 3, the two switches; there is no
-// apply button, and nothing is saved on leaving.
+// button, each writing one key of Config.ini and saving it at once; a cancelled dialog writes nothing.
+// The window loads the file when it is created and reads back only rows 2 and 3, the two switches;
+// there is no apply button, and nothing is saved on leaving.
 #pragma once
 
 #include <optional>
@@ -55,17 +55,17 @@ class TForm1 : public forms::Form {
   void CheckBox1Click();
   // Writes "Sound effect" from CheckBox2, then saves.
   void CheckBox2Click();
-  // Colour dialog, then the main background colour; saves.
+  // Colour dialog, then the main background colour; saves. A cancel writes nothing.
   void SB1Click();
-  // Colour dialog, then the dialogue view's background colour; saves.
+  // Colour dialog, then the dialogue view's background colour; saves. A cancel writes nothing.
   void SB2Click();
-  // Colour dialog, then the input line's background colour; saves.
+  // Colour dialog, then the input line's background colour; saves. A cancel writes nothing.
   void SB3Click();
   // Colour dialog, then the text colour of the button ComboBox1 names; saves.
   void SB4Click();
-  // Colour dialog, then the colour of the lines ComboBox2 names; saves.
+  // Colour dialog, then the colour of the lines ComboBox2 names; saves. A cancel writes nothing.
   void SB5Click();
-  // Font dialog, then the face, style or size (ComboBox4) of the lines ComboBox3 names; saves.
+  // Font dialog, then the face, style or size (ComboBox4) of the lines ComboBox3 names; saves. A cancel writes nothing.
   void SB6Click();
   // "Выход": closes the window, which ends the program.
   void N2Click();
@@ -75,8 +75,8 @@ class TForm1 : public forms::Form {
   const conversation::SettingsFile& Settings() const { return settings_; }
 
  private:
-  // Runs the colour dialog; gives its current colour as the file holds it, whatever the answer.
-  std::string ChooseColour();
+  // Runs the colour dialog; gives the chosen colour as the file holds it, or nothing when cancelled.
+  std::optional<std::string> ChooseColour();
   // Writes value under key, if there is a key; then saves in every case.
   void WriteAndSave(const std::optional<std::string>& key, std::string_view value);
 

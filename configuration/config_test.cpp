@@ -394,24 +394,29 @@ TEST_F(ZorvsetTest, EachColourButtonWritesItsKeyAndSaves) {
   EXPECT_TRUE(ErrorTexts().empty());
 }
 
-TEST_F(ZorvsetTest, ACancelledColourDialogWritesTheColourItOpenedWith) {
-  WriteConfig(Template());
+// A cancelled colour or font dialog writes and saves nothing: the file, written with LF alone, keeps its
+// bytes, and the colour the shared dialog opens with stays the one confirmed last.
+TEST_F(ZorvsetTest, ACancelledDialogWritesNothing) {
+  WriteConfig(Join(Template(), "\n"));
   ASSERT_EQ(Start(), 0);
-  Lines expected = Template();
-  // The first use of the run: black.
-  backend.QueueColorCancel();
-  Click(form->SB1);
-  expected[6] = "Colour main background=0";
-  EXPECT_EQ(ConfigLines(), expected);
-  // A colour confirmed through SB1 is what SB2 writes when its dialog is cancelled.
+  // The first use of the run, when the dialog opens with black.
+  for (forms::SpeedButton* button : {&form->SB1, &form->SB2, &form->SB3, &form->SB4, &form->SB5}) {
+    backend.QueueColorCancel();
+    Click(*button);
+  }
+  backend.QueueFontCancel();
+  Click(form->SB6);
+  EXPECT_EQ(ConfigBytes(), Join(Template(), "\n"));
+  EXPECT_EQ(ListLines(), Template());
+  // After a confirmed colour a cancel writes nothing either.
   backend.QueueColorOk(forms::clRed);
   Click(form->SB1);
   backend.QueueColorCancel();
   Click(form->SB2);
-  expected[6] = "Colour main background=255";
-  expected[7] = "Colour background fields output Strings=255";
-  EXPECT_EQ(ConfigLines(), expected);
+  EXPECT_EQ(ConfigLines(), TemplateWith(7, "Colour main background=255"));
   EXPECT_EQ(form->CD.Color(), forms::clRed);
+  EXPECT_EQ(backend.Dialogs().size(), 8u);
+  EXPECT_TRUE(ErrorTexts().empty());
 }
 
 // A selection that names none of the box's items writes nothing, and the list is saved all the same:
@@ -459,7 +464,7 @@ TEST_F(ZorvsetTest, TheFontButtonWritesTheKeyItsSelectionsName) {
   struct Case {
     std::string target;
     std::string property;
-    std::optional<forms::Font> answer;  // none: cancelled
+    std::optional<forms::Font> answer;  // none: confirmed as it opened
     int row;
     std::string line;
   };
@@ -484,11 +489,7 @@ TEST_F(ZorvsetTest, TheFontButtonWritesTheKeyItsSelectionsName) {
     SCOPED_TRACE(c.line);
     form->ComboBox3.SetText(c.target);
     form->ComboBox4.SetText(c.property);
-    if (c.answer) {
-      backend.QueueFontOk(*c.answer);
-    } else {
-      backend.QueueFontCancel();
-    }
+    backend.QueueFontOk(c.answer ? *c.answer : current);
     Click(form->SB6);
     ASSERT_FALSE(backend.Dialogs().empty());
     const auto& dialog = backend.Dialogs().back();
@@ -520,7 +521,9 @@ TEST_F(ZorvsetTest, AStyleSetWithoutATextWritesNothing) {
   ASSERT_EQ(Start(), 0);
   form->ComboBox3.SetText("Cpu");
   form->ComboBox4.SetText("Style");
-  form->FD.MutableFont().style = forms::FontStyles{forms::fsUnderline};
+  // The window's dialog offers no effects; with them these sets can be confirmed.
+  form->FD.SetOptions(forms::fdEffects);
+  backend.QueueFontOk(forms::Font{"Arial", 8, forms::FontStyles{forms::fsUnderline}});
   Click(form->SB6);
   const Lines underlined = TemplateWith(24, "Style 2=[fsUnderLine]");
   EXPECT_EQ(ConfigLines(), underlined);
@@ -528,7 +531,7 @@ TEST_F(ZorvsetTest, AStyleSetWithoutATextWritesNothing) {
        {forms::FontStyles{forms::fsBold, forms::fsUnderline}, forms::FontStyles{forms::fsStrikeOut},
         forms::FontStyles{forms::fsBold, forms::fsItalic, forms::fsStrikeOut}}) {
     WriteConfig(Join(underlined, "\n"));
-    form->FD.MutableFont().style = style;
+    backend.QueueFontOk(forms::Font{"Arial", 8, style});
     Click(form->SB6);
     EXPECT_EQ(ConfigBytes(), Join(underlined)) << style.Bits();
   }
@@ -553,6 +556,7 @@ TEST_F(ZorvsetTest, WithoutTheFileTheFirstChangeCreatesIt) {
   backend.QueueColorOk(forms::clBlue);
   Click(form->SB1);
   EXPECT_EQ(ConfigLines(), (Lines{"Sound effect=No", "Colour main background=16711680"}));
+  backend.QueueFontOk(form->FD.Font());
   Click(form->SB6);
   EXPECT_EQ(ConfigLines(),
             (Lines{"Sound effect=No", "Colour main background=16711680", "Font 1=MS Sans Serif"}));
@@ -662,7 +666,7 @@ TEST_F(ZorvsetTest, AFailedSaveKeepsTheChangeForTheNextSave) {
   EXPECT_TRUE(fs::is_directory("Config.ini"));
 
   fs::remove_all("Config.ini");
-  backend.QueueColorCancel();
+  backend.QueueColorOk(forms::clBlack);
   Click(form->SB1);
   Lines expected = TemplateWith(2, "Visual effect=No");
   expected[6] = "Colour main background=0";
