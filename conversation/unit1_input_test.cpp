@@ -290,6 +290,36 @@ TEST_F(InputAidsTest, LineSentBeforeTheGuardReachesItsReservedCharacterIsRefused
   }
 }
 
+// --- Pasting --------------------------------------------------------------------------------------------
+
+TEST_F(InputAidsTest, APasteIsOneChangeWithinTheTypingLimitAndMeetsTheGuard) {
+  TForm1& f = form1();
+  auto ctrl_v = [&] {
+    if (!app->DispatchKeyDown('V', forms::ssCtrl)) app->DispatchChar(0x16);
+    app->DispatchKeyUp('V', forms::ssCtrl);
+  };
+  backend.SetClipboardText(W("привет, как дела\r\nвторая строка"));
+  backend.ClearRecords();
+  ctrl_v();
+  EXPECT_EQ(InputText(), "привет, как дела");
+  EXPECT_EQ(backend.SoundStarts(kTypingSound), 1) << "one change of the line";
+  Advance(1);
+  EXPECT_TRUE(f.Speak.Enabled());
+
+  f.Input.SetText("");
+  backend.SetClipboardText(std::string(300, 'a'));
+  PressKey(forms::VK_INSERT, forms::ssShift);
+  EXPECT_EQ(f.Input.Text().size(), 255u) << "the typing limit holds for a paste";
+
+  f.Input.SetText("");
+  Advance(1);
+  f.T5.SetTag(0);
+  backend.SetClipboardText(W("при^вет"));
+  ctrl_v();
+  EXPECT_EQ(TicksUntilEmpty(10), 4);
+  EXPECT_FALSE(f.RE1.Enabled());
+}
+
 // --- The change handler --------------------------------------------------------------------------------
 
 TEST_F(InputAidsTest, ChangeRestartsCompletionPlaysAndSwitchesTheSearch) {

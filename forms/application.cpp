@@ -212,7 +212,7 @@ bool Application::DispatchChar(char c) {
         return;
       }
     }
-    if (static_cast<unsigned char>(ch) >= 0x20) used = control->HandleChar(ch);
+    if (ch != 0) used = control->HandleChar(ch);
   });
   return used;
 }

@@ -117,8 +117,8 @@ class Application {
   // the default button or the focused control), in which case a key-down types no character.
   bool DispatchKeyDown(int key, ShiftState shift = {});
   bool DispatchKeyUp(int key, ShiftState shift = {});
-  // A typed Windows-1251 character for the focused control (control characters below 0x20 reach the hook
-  // only).
+  // A typed Windows-1251 character for the focused control (below 0x20: the control character that Ctrl
+  // with a letter types, which the edits take as their clipboard and undo keys).
   bool DispatchChar(char c);
   // A mouse click on a control: refused while it, a parent or its form is hidden or disabled; focuses a
   // control that takes the focus, then clicks it (buttons click, check boxes toggle, radio buttons check).

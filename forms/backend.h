@@ -15,6 +15,9 @@
 // and caret moves to Edit::SetSelection. Shortcuts, the default button and the message hook are the
 // model's: the backend must not register shortcuts of its own.
 //
+// Clipboard: the edits' copy, cut and paste go through ClipboardText and SetClipboardText; the headless
+// backend keeps an in-memory clipboard of its own.
+//
 // Timers and modal loops: StartTimer/StopTimer drive one native timer per model timer; when it is due
 // the backend calls Application::DispatchTimer(timer), which runs the handler under the error handler
 // and never inside its own handler. Error boxes and the colour and font dialogs are modal: each runs a
@@ -88,6 +91,12 @@ class Backend {
   // Modal font dialog opening with request.font; true on OK with font set to the choice (the dialog
   // object applies the options' rules to it afterwards).
   virtual bool ExecuteFontDialog(const FontDialogRequest& request, Font& font) = 0;
+
+  // The clipboard's text in Windows-1251 ("?" for each character the code page lacks, line breaks as
+  // CR LF); empty when it holds no text.
+  virtual std::string ClipboardText() const = 0;
+  // Puts a Windows-1251 text (line breaks as CR LF) on the clipboard, replacing what it held.
+  virtual void SetClipboardText(std::string_view text) = 0;
 
   // Opens a sound file by the program's name for it ("Sound\Close.wav"); throws forms::Exception with
   // the sound system's message when it cannot be opened.

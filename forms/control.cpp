@@ -21,6 +21,8 @@ Control::~Control() {
   if (peer_ != nullptr) peer_->Destroyed();
   for (Control* child : children_) child->parent_ = nullptr;
   if (form_ != nullptr && form_ != this && form_->active_control_ == this) form_->active_control_ = nullptr;
+  if (form_ != nullptr && form_ != this && form_->selection_control_ == this)
+    form_->selection_control_ = nullptr;
   if (parent_ != nullptr) {
     auto& siblings = parent_->children_;
     siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());

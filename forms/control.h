@@ -147,6 +147,9 @@ class Control {
   Peer* GetPeer() const { return peer_; }
   void SetPeer(Peer* peer) { peer_ = peer; }
 
+  // The text the user has selected in the control (empty for none, and for controls without a selection).
+  virtual std::string SelectionText() const { return {}; }
+
   // True for controls that can hold the focus at all (edits, lists, push buttons, check boxes...).
   virtual bool TakesFocus() const { return false; }
   // True when the control uses Enter itself (a multi-line memo), so Enter does not reach the default
@@ -167,7 +170,8 @@ class Control {
   }
   // A key-down that reached the focused control after its OnKeyDown; true when the control used it.
   virtual bool HandleKeyDown(int /*key*/, ShiftState /*shift*/) { return false; }
-  // A typed character (Windows-1251, 0x20 and above) after OnKeyPress; true when used.
+  // A typed character (Windows-1251; below 0x20 the control character that Ctrl with a letter types)
+  // after OnKeyPress; true when used.
   virtual bool HandleChar(char /*c*/) { return false; }
   // The user clicked the control (the application has checked that it accepts input).
   virtual void UserClick();

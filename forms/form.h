@@ -118,6 +118,10 @@ class Form : public Control {
   Control* ActiveControl() const { return active_control_; }
   // Sets the focused control without the checks of Control::SetFocus (as at design time).
   void SetActiveControl(Control* control);
+  // The control in which a selection was last made (an edit's or the dialogue view's); null for none.
+  // The copy key copies that selection while it is there, also when the focus has moved on.
+  Control* UserSelectionControl() const { return selection_control_; }
+  void NoteUserSelection(Control& control) { selection_control_ = &control; }
   // Moves the focus to the next (or previous) control in tab order that can take it.
   void SelectNext(bool forward = true);
 
@@ -156,6 +160,7 @@ class Form : public Control {
   // Outer left/top and client width/height before maximising.
   Rect restore_bounds_;
   bool was_shown_ = false;
+  Control* selection_control_ = nullptr;
   Control* active_control_ = nullptr;
   MainMenu* menu_ = nullptr;
   std::vector<Component*> components_;

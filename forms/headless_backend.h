@@ -4,7 +4,8 @@
 // dialogs answer from a script the test sets up (an empty script cancels), error boxes are recorded, and
 // each scripted answer may run code "while the dialog is open" (for example Advance(100), during which
 // other timers fire). It records every dialog, error box and sound played, and reports a fixed desktop
-// (1280 x 1024) and smallest window size (112 x 27) that tests may change.
+// (1280 x 1024) and smallest window size (112 x 27) that tests may change. Its clipboard is a string in
+// memory.
 #pragma once
 
 #include <cstdint>
@@ -119,6 +120,8 @@ class HeadlessBackend : public Backend {
   void ShowErrorBox(std::string_view title, std::string_view text) override;
   bool ExecuteColorDialog(Color& color) override;
   bool ExecuteFontDialog(const FontDialogRequest& request, Font& font) override;
+  std::string ClipboardText() const override { return clipboard_; }
+  void SetClipboardText(std::string_view text) override { clipboard_ = std::string(text); }
   std::unique_ptr<Sound> OpenSound(std::string_view file_name) override;
 
  private:
@@ -148,6 +151,7 @@ class HeadlessBackend : public Backend {
   Size minimum_{112, 27};
   std::optional<Rect> maximized_;
   std::string program_name_;
+  std::string clipboard_;
 };
 
 }  // namespace forms

@@ -4,6 +4,10 @@
 #include <algorithm>
 #include <iterator>
 
+#include "forms/application.h"
+#include "forms/backend.h"
+#include "forms/form.h"
+
 namespace forms {
 namespace {
 
@@ -59,7 +63,79 @@ void RichEdit::SetReadOnly(bool read_only) { Update(read_only_, read_only, Prope
 
 void RichEdit::SetHideSelection(bool hide) { Update(hide_selection_, hide, Property::kOther); }
 
+TextPosition RichEdit::Clamp(TextPosition position) const {
+  const int count = lines_.Count();
+  if (count == 0) return {};
+  position.line = std::clamp(position.line, 0, count - 1);
+  position.column = std::clamp(position.column, 0, static_cast<int>(lines_.Line(position.line).size()));
+  return position;
+}
+
+void RichEdit::SelectRange(TextPosition anchor, TextPosition caret) {
+  anchor = Clamp(anchor);
+  caret = Clamp(caret);
+  if (anchor == anchor_ && caret == caret_) return;
+  anchor_ = anchor;
+  caret_ = caret;
+  if (anchor != caret && form_ != nullptr) form_->NoteUserSelection(*this);
+  Notify(Property::kSelection);
+}
+
+void RichEdit::SelectAll() {
+  const int count = lines_.Count();
+  if (count == 0) return;
+  SelectRange({0, 0}, {count - 1, static_cast<int>(lines_.Line(count - 1).size())});
+}
+
+void RichEdit::DropSelection() {
+  if (!HasSelection() && anchor_ == TextPosition{}) return;
+  anchor_ = caret_ = TextPosition{};
+  Notify(Property::kSelection);
+}
+
+std::string RichEdit::SelText() const {
+  if (!HasSelection()) return {};
+  const TextPosition from = std::min(anchor_, caret_);
+  const TextPosition to = std::max(anchor_, caret_);
+  std::string text;
+  for (int line = from.line; line <= to.line && line < lines_.Count(); ++line) {
+    const std::string& whole = lines_.Line(line);
+    const std::size_t start = line == from.line ? static_cast<std::size_t>(from.column) : 0;
+    const std::size_t end = line == to.line ? static_cast<std::size_t>(to.column) : whole.size();
+    if (line > from.line) text += "\r\n";
+    if (start < end && start < whole.size()) text += whole.substr(start, end - start);
+  }
+  return text;
+}
+
+void RichEdit::CopyToClipboard() {
+  if (!HasSelection()) return;
+  App().GetBackend().SetClipboardText(SelText());
+}
+
+bool RichEdit::HandleKeyDown(int key, ShiftState shift) {
+  if (key == VK_INSERT && shift == ShiftState(ssCtrl)) {
+    CopyToClipboard();
+    return true;
+  }
+  return false;
+}
+
+bool RichEdit::HandleChar(char c) {
+  switch (c) {
+    case 0x01:  // Ctrl+A
+      SelectAll();
+      return true;
+    case 0x03:  // Ctrl+C
+      CopyToClipboard();
+      return true;
+    default:
+      return false;
+  }
+}
+
 void RichEdit::LineAdded(int index) {
+  DropSelection();
   if (index < 0 || index > line_count_) {
     LinesReset();
     return;
@@ -74,6 +150,7 @@ void RichEdit::LineAdded(int index) {
 }
 
 void RichEdit::LineDeleted(int index) {
+  DropSelection();
   if (index < 0 || index >= line_count_) {
     LinesReset();
     return;
@@ -88,6 +165,7 @@ void RichEdit::LineDeleted(int index) {
 }
 
 void RichEdit::LinesReset() {
+  DropSelection();
   line_count_ = lines_.Count();
   runs_.clear();
   if (line_count_ > 0) runs_.push_back(AttributeRun{0, sel_attributes_});

@@ -6,6 +6,9 @@
 // With the horizontal scroll bar and no word wrap, every line added is one line of the view.
 // The attributes are kept as runs of lines that share them, so that a load of a large file into a hidden
 // view costs one record, not one per line.
+//
+// The user may select text with the mouse; Ctrl+C and Ctrl+Ins copy it (lines joined by CR LF), Ctrl+A
+// selects every line. Adding or deleting a line moves the caret to the end, and the selection goes.
 #pragma once
 
 #include <string>
@@ -26,6 +29,13 @@ struct TextAttributes {
   FontStyles style;
   int charset = DEFAULT_CHARSET;
   friend bool operator==(const TextAttributes&, const TextAttributes&) = default;
+};
+
+// A place in the view's text: a line and a character in it.
+struct TextPosition {
+  int line = 0;
+  int column = 0;
+  friend auto operator<=>(const TextPosition&, const TextPosition&) = default;
 };
 
 class RichEdit : public Control, private LineListObserver {
@@ -61,10 +71,29 @@ class RichEdit : public Control, private LineListObserver {
   bool HideSelection() const { return hide_selection_; }
   void SetHideSelection(bool hide);
 
+  // The selection runs between its anchor and the caret, either way round (equal: none).
+  TextPosition SelAnchor() const { return anchor_; }
+  TextPosition SelCaret() const { return caret_; }
+  bool HasSelection() const { return anchor_ != caret_; }
+  // Backend: the user's selection (positions are held within the lines).
+  void SelectRange(TextPosition anchor, TextPosition caret);
+  void SelectAll();
+  // The selected text, its lines joined by CR LF.
+  std::string SelText() const;
+  std::string SelectionText() const override { return SelText(); }
+  // Puts the selection on the clipboard (none: the clipboard keeps what it holds).
+  void CopyToClipboard();
+
+ protected:
+  bool HandleKeyDown(int key, ShiftState shift) override;
+  bool HandleChar(char c) override;
+
  private:
   void LineAdded(int index) override;
   void LineDeleted(int index) override;
   void LinesReset() override;
+  TextPosition Clamp(TextPosition position) const;
+  void DropSelection();
 
   // Lines first..(the next run's first - 1), the last run up to the last line.
   struct AttributeRun {
@@ -85,6 +114,8 @@ class RichEdit : public Control, private LineListObserver {
   bool word_wrap_ = true;
   bool read_only_ = false;
   bool hide_selection_ = true;
+  TextPosition anchor_;
+  TextPosition caret_;
 };
 
 }  // namespace forms

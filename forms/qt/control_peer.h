@@ -37,6 +37,11 @@ class ControlPeer : public Peer {
   // True when a mouse press on the widget is the user's click on the control (buttons report their
   // clicks themselves, on release).
   virtual bool ClicksOnPress() const { return true; }
+  // The user asked for the control's context menu at a screen position; true when the control has one
+  // (it was shown and its choice carried out).
+  virtual bool ShowContextMenu(const QPoint& /*global_pos*/) { return false; }
+  // A double click at a screen position; true when the control took it.
+  virtual bool DoubleClick(const QPoint& /*global_pos*/) { return false; }
   // Places the widget where the control lies in its parent (docked controls along their parent's edge).
   virtual void ApplyBounds();
   // Forgets the control and the widget without touching either (the form is being detached).

@@ -3,7 +3,10 @@
 
 #include <QHBoxLayout>
 
+#include "forms/edit_menu.h"
 #include "forms/qt/conversions.h"
+#include "forms/qt/edit_menu_popup.h"
+#include "forms/qt/qt_backend.h"
 
 namespace forms::qt {
 
@@ -16,15 +19,20 @@ QWidget* EditPeer::Create(QWidget* parent) {
 void EditPeer::Adopt(QLineEdit* line) {
   line_ = line;
   line->setFocusPolicy(Qt::NoFocus);
-  line->setContextMenuPolicy(Qt::NoContextMenu);
+  // The context menu is the model's, shown by ShowContextMenu.
+  line->setContextMenuPolicy(Qt::PreventContextMenu);
   line->setDragEnabled(false);
   line->setAcceptDrops(false);
   auto report = [this] {
     if (syncing_ || line_ == nullptr || Model() == nullptr) return;
-    const int start = line_->hasSelectedText() ? line_->selectionStart() : line_->cursorPosition();
-    const int length = line_->hasSelectedText() ? static_cast<int>(line_->selectedText().size()) : 0;
+    const int caret = line_->cursorPosition();
+    int anchor = caret;
+    if (line_->hasSelectedText()) {
+      const int start = line_->selectionStart();
+      anchor = caret == start ? start + static_cast<int>(line_->selectedText().size()) : start;
+    }
     Edit* edit = Model();
-    RunUserAction([edit, start, length] { edit->SetSelection(start, length); });
+    RunUserAction([edit, anchor, caret] { edit->SelectRange(anchor, caret); });
   };
   QObject::connect(line, &QLineEdit::cursorPositionChanged, line, report);
   QObject::connect(line, &QLineEdit::selectionChanged, line, report);
@@ -33,14 +41,41 @@ void EditPeer::Adopt(QLineEdit* line) {
 void EditPeer::ShowSelection() {
   Edit* edit = Model();
   if (edit == nullptr || line_ == nullptr) return;
+  const int caret = edit->CaretPos();
+  const int anchor = edit->SelLength() == 0
+                         ? caret
+                         : (caret == edit->SelStart() ? caret + edit->SelLength() : edit->SelStart());
   const int start = line_->hasSelectedText() ? line_->selectionStart() : line_->cursorPosition();
   const int length = line_->hasSelectedText() ? static_cast<int>(line_->selectedText().size()) : 0;
-  if (start == edit->SelStart() && length == edit->SelLength()) return;
-  if (edit->SelLength() > 0) {
-    line_->setSelection(edit->SelStart(), edit->SelLength());
+  if (start == edit->SelStart() && length == edit->SelLength() && line_->cursorPosition() == caret) return;
+  const bool was_syncing = syncing_;
+  syncing_ = true;
+  if (anchor != caret) {
+    // From the anchor to the caret, so that the caret stands where the model has it.
+    line_->setSelection(anchor, caret - anchor);
   } else {
-    line_->setCursorPosition(edit->SelStart());
+    line_->setCursorPosition(caret);
   }
+  syncing_ = was_syncing;
+}
+
+bool EditPeer::ShowContextMenu(const QPoint& global_pos) {
+  Edit* edit = Model();
+  if (edit == nullptr || line_ == nullptr) return false;
+  const bool clipboard_has_text = !backend_.ClipboardText().empty();
+  RunEditMenu(line_, EditMenuFor(*edit, clipboard_has_text), global_pos,
+              [this](const std::function<void()>& action) {
+                if (Model() != nullptr) RunUserAction(action);
+              });
+  return true;
+}
+
+bool EditPeer::DoubleClick(const QPoint& global_pos) {
+  Edit* edit = Model();
+  if (edit == nullptr || line_ == nullptr) return false;
+  const int position = line_->cursorPositionAt(line_->mapFromGlobal(global_pos));
+  RunUserAction([edit, position] { edit->SelectWordAt(position); });
+  return true;
 }
 
 void EditPeer::Update(Property property) {

@@ -1,8 +1,9 @@
 // Peers of the text-entry controls: the one-line edit (a QLineEdit), the spin box (a line edit with up
 // and down buttons) and the editable drop-down box (an editable QComboBox). The widget never edits its
 // text itself: every key goes to the model first (see InputFilter), the model's text and caret are shown
-// back, and only the user's caret moves and selections with the mouse go to Edit::SetSelection. Text set
-// by code is never cut: the model's MaxLength limits typing alone.
+// back, and only the user's caret moves and selections with the mouse go to Edit::SelectRange. Text set
+// by code is never cut: the model's MaxLength limits typing alone. A double click selects the model's
+// word; the context menu is the model's (forms::EditMenuFor), drawn as a popup.
 #pragma once
 
 #include <QComboBox>
@@ -21,6 +22,8 @@ class EditPeer : public ControlPeer {
  public:
   EditPeer(QtBackend& backend, Edit& edit) : ControlPeer(backend, edit) {}
   QWidget* FocusTarget() const override { return line_; }
+  bool ShowContextMenu(const QPoint& global_pos) override;
+  bool DoubleClick(const QPoint& global_pos) override;
 
  protected:
   QWidget* Create(QWidget* parent) override;

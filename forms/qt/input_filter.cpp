@@ -2,6 +2,7 @@
 #include "forms/qt/input_filter.h"
 
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMenuBar>
@@ -137,6 +138,15 @@ bool InputFilter::Mouse(FormWindow& window, QWidget* widget, QEvent* event) {
     // A press on a disabled window brings forward the open window that holds the input.
     if (event->type() == QEvent::MouseButtonPress) window.ForwardToOpenWindow();
     return true;
+  }
+  if (event->type() == QEvent::ContextMenu || event->type() == QEvent::MouseButtonDblClick) {
+    ControlPeer* peer = backend_.PeerAt(widget);
+    if (peer == nullptr || peer->Model() == nullptr || !peer->Model()->AcceptsInput()) return false;
+    if (event->type() == QEvent::ContextMenu) {
+      return peer->ShowContextMenu(static_cast<QContextMenuEvent*>(event)->globalPos());
+    }
+    const auto& mouse = *static_cast<QMouseEvent*>(event);
+    return mouse.button() == Qt::LeftButton && peer->DoubleClick(mouse.globalPosition().toPoint());
   }
   if (event->type() != QEvent::MouseButtonPress) return false;
   const auto& mouse = *static_cast<QMouseEvent*>(event);

@@ -5,9 +5,9 @@
 // types, moves the caret and presses buttons, and the widgets show it. Qt's own shortcuts never act in
 // the program's windows. Alt with a letter that no shortcut took opens the menu with that access
 // letter. Mouse input to a disabled window is dropped (a press there brings the open window that
-// disabled it forward); a press on a control is the user's click on it
-// (Application::ClickControl). Windows that are not the program's forms (Qt's dialogs, popup menus) get
-// their input as usual.
+// disabled it forward); a press on a control is the user's click on it (Application::ClickControl); a
+// double click and the context menu go to the control's peer. Windows that are not the program's forms
+// (Qt's dialogs, popup menus) get their input as usual.
 #pragma once
 
 #include <QObject>

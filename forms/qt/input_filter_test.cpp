@@ -86,8 +86,8 @@ TEST_F(InputFilterTest, TypingStopsAtTheLimitAndEditingKeysAreTheModels) {
   QTest::keyClick(line, Qt::Key_Delete);
   EXPECT_EQ(form->Input.Text(), "bcd");
   EXPECT_EQ(line->text(), "bcd");
-  // Ctrl with a letter types its control character, which the edit does not take.
-  QTest::keyClick(line, Qt::Key_V, Qt::ControlModifier);
+  // Ctrl with a letter types its control character; Ctrl+A is none of the edit's keys.
+  QTest::keyClick(line, Qt::Key_A, Qt::ControlModifier);
   EXPECT_EQ(form->Input.Text(), "bcd");
 }
 

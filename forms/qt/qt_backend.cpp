@@ -2,6 +2,7 @@
 #include "forms/qt/qt_backend.h"
 
 #include <QAction>
+#include <QClipboard>
 #include <QFile>
 #include <QFileInfo>
 #include <QLibraryInfo>
@@ -252,6 +253,21 @@ bool QtBackend::ExecuteColorDialog(Color& color) {
 
 bool QtBackend::ExecuteFontDialog(const FontDialogRequest& request, Font& font) {
   return RunFontDialog(DialogParent(), request, font, Unattended());
+}
+
+std::string QtBackend::ClipboardText() const {
+  QString text = QGuiApplication::clipboard()->text();
+  // The programs count a line break as CR LF, whatever the desktop writes.
+  text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  text.replace(QChar('\r'), QChar('\n'));
+  text.replace(QChar('\n'), QStringLiteral("\r\n"));
+  return FromQString(text);
+}
+
+void QtBackend::SetClipboardText(std::string_view text) {
+  QString unicode = ToQString(text);
+  unicode.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  QGuiApplication::clipboard()->setText(unicode);
 }
 
 std::unique_ptr<Sound> QtBackend::OpenSound(std::string_view file_name) {

@@ -3,7 +3,7 @@
 // the user's keys, clicks and window moves back through the application object. The message loop is
 // Qt's; each model timer is a QTimer (10 ms at the shortest); error boxes and the colour and font
 // dialogs are application-modal Qt dialogs that run a nested loop, in which the timers keep firing;
-// sounds are wave files played through Qt Multimedia.
+// sounds are wave files played through Qt Multimedia; the clipboard is the system's (QClipboard).
 //
 //   int main(int argc, char** argv) {
 //     forms::qt::QtBackend backend(argc, argv);
@@ -17,9 +17,9 @@
 #pragma once
 
 #include <QApplication>
-#include <QTranslator>
 #include <QHash>
 #include <QPointer>
+#include <QTranslator>
 #include <map>
 #include <memory>
 #include <string>
@@ -85,6 +85,8 @@ class QtBackend : public Backend {
   void ShowErrorBox(std::string_view title, std::string_view text) override;
   bool ExecuteColorDialog(Color& color) override;
   bool ExecuteFontDialog(const FontDialogRequest& request, Font& font) override;
+  std::string ClipboardText() const override;
+  void SetClipboardText(std::string_view text) override;
   std::unique_ptr<Sound> OpenSound(std::string_view file_name) override;
 
  private:

@@ -6,7 +6,9 @@
 #include <QTextCursor>
 #include <QTextDocument>
 
+#include "forms/edit_menu.h"
 #include "forms/qt/conversions.h"
+#include "forms/qt/edit_menu_popup.h"
 
 namespace forms::qt {
 namespace {
@@ -32,9 +34,11 @@ QWidget* RichViewPeer::Create(QWidget* parent) {
   text_->setUndoRedoEnabled(false);
   text_->setAcceptRichText(false);
   text_->setFocusPolicy(Qt::NoFocus);
-  text_->setContextMenuPolicy(Qt::NoContextMenu);
+  // The context menu is the model's, shown by ShowContextMenu.
+  text_->setContextMenuPolicy(Qt::PreventContextMenu);
   text_->setTextInteractionFlags(Qt::TextSelectableByMouse);
   text_->document()->setDocumentMargin(1);
+  QObject::connect(text_, &QTextEdit::selectionChanged, text_, [this] { ReportSelection(); });
   return text_;
 }
 
@@ -55,6 +59,9 @@ void RichViewPeer::Update(Property property) {
   switch (property) {
     case Property::kItems:
       Rebuild();
+      break;
+    case Property::kSelection:
+      ShowSelection();
       break;
     case Property::kScrollBars:
       text_->setLineWrapMode(view->WordWrap() ? QTextEdit::WidgetWidth : QTextEdit::NoWrap);
@@ -155,14 +162,69 @@ void RichViewPeer::LineDeleted(int index) {
   syncing_ = false;
 }
 
+TextPosition RichViewPeer::PositionOf(int document_position) const {
+  const QTextBlock block = text_->document()->findBlock(document_position);
+  if (!block.isValid() || block.blockNumber() >= shown_) return {};
+  return TextPosition{block.blockNumber(), document_position - block.position()};
+}
+
+int RichViewPeer::DocumentPosition(TextPosition position) const {
+  const QTextBlock block = text_->document()->findBlockByNumber(position.line);
+  if (!block.isValid()) return 0;
+  return block.position() + std::min(position.column, block.length() - 1);
+}
+
+void RichViewPeer::ReportSelection() {
+  RichEdit* view = Model();
+  if (syncing_ || view == nullptr || text_ == nullptr || shown_ != view->Lines().Count()) return;
+  const QTextCursor cursor = text_->textCursor();
+  const TextPosition anchor = PositionOf(cursor.anchor());
+  const TextPosition caret = PositionOf(cursor.position());
+  RunUserAction([view, anchor, caret] { view->SelectRange(anchor, caret); });
+}
+
+void RichViewPeer::ShowSelection() {
+  RichEdit* view = Model();
+  if (view == nullptr || text_ == nullptr || shown_ != view->Lines().Count()) return;
+  QTextCursor cursor = text_->textCursor();
+  const bool shown = cursor.hasSelection();
+  if (!view->HasSelection()) {
+    if (!shown) return;
+    cursor.clearSelection();
+  } else {
+    if (shown && PositionOf(cursor.anchor()) == view->SelAnchor() &&
+        PositionOf(cursor.position()) == view->SelCaret()) {
+      return;
+    }
+    cursor.setPosition(DocumentPosition(view->SelAnchor()));
+    cursor.setPosition(DocumentPosition(view->SelCaret()), QTextCursor::KeepAnchor);
+  }
+  const bool was_syncing = syncing_;
+  syncing_ = true;
+  text_->setTextCursor(cursor);
+  syncing_ = was_syncing;
+}
+
+bool RichViewPeer::ShowContextMenu(const QPoint& global_pos) {
+  RichEdit* view = Model();
+  if (view == nullptr || text_ == nullptr) return false;
+  RunEditMenu(text_, EditMenuFor(*view), global_pos, [this](const std::function<void()>& action) {
+    if (Model() != nullptr) RunUserAction(action);
+  });
+  return true;
+}
+
 void RichViewPeer::ScrollToEnd() {
   // As the platform's view does when a line is added: the caret goes to the end and into view.
+  const bool was_syncing = syncing_;
+  syncing_ = true;
   QTextCursor cursor(text_->document());
   cursor.movePosition(QTextCursor::End);
   cursor.movePosition(QTextCursor::StartOfBlock);
   text_->setTextCursor(cursor);
   text_->ensureCursorVisible();
   text_->verticalScrollBar()->setValue(text_->verticalScrollBar()->maximum());
+  syncing_ = was_syncing;
 }
 
 }  // namespace forms::qt

@@ -2,7 +2,8 @@
 // paragraph, drawn in the colour, face, size and style that the line was added with, aligned as the
 // view's paragraph alignment says. Without word wrap a long line stays one line and the view scrolls
 // sideways. A line added at the end is appended (and scrolled into view) without touching the lines
-// before it, so a dialogue of many thousand lines stays quick.
+// before it, so a dialogue of many thousand lines stays quick. The user's mouse selection goes to
+// RichEdit::SelectRange; the context menu is the model's (forms::EditMenuFor), drawn as a popup.
 #pragma once
 
 #include <QPointer>
@@ -19,6 +20,7 @@ class RichViewPeer : public ControlPeer {
   void LineAdded(int index) override;
   void LineDeleted(int index) override;
   void LinesReset() override { Rebuild(); }
+  bool ShowContextMenu(const QPoint& global_pos) override;
 
  protected:
   QWidget* Create(QWidget* parent) override;
@@ -33,6 +35,11 @@ class RichViewPeer : public ControlPeer {
   void RelayoutAtViewWidth();
   void Rebuild();
   void ScrollToEnd();
+  // The model's selection shown in the view, and the user's reported to the model.
+  void ShowSelection();
+  void ReportSelection();
+  TextPosition PositionOf(int document_position) const;
+  int DocumentPosition(TextPosition position) const;
   Qt::Alignment ParagraphAlignment() const;
 
   QPointer<QTextEdit> text_;
