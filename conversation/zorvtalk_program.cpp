@@ -4,6 +4,7 @@
 #include "conversation/unit2.h"
 #include "conversation/unit3.h"
 #include "conversation/unit4.h"
+#include "forms/file_save.h"
 
 namespace conversation {
 
@@ -16,6 +17,8 @@ TForm1& CreateZorvtalkWindows(forms::Application& app, Services services) {
 }
 
 int RunZorvtalk(forms::Application& app, Services services) {
+  // What saves killed part-way left beside the settings file and the knowledge base goes first.
+  forms::RemoveLeftoverSaves({".", "Base"});
   return app.Start([&] { CreateZorvtalkWindows(app, services); });
 }
 

@@ -2,10 +2,12 @@
 #include "forms/application.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "forms/backend.h"
 #include "forms/control.h"
 #include "forms/exception.h"
+#include "forms/file_notices.h"
 #include "forms/menu.h"
 #include "forms/screen.h"
 #include "forms/timer.h"
@@ -114,15 +116,22 @@ void Application::Terminate() {
 void Application::ProcessMessages() { backend_.ProcessMessages(); }
 
 bool Application::RunHandler(const std::function<void()>& handler) {
+  std::optional<std::string> failure;
+  ++handler_depth_;
   try {
     if (handler) handler();
-    return true;
   } catch (const Exception& error) {
-    ShowError(error.Message());
+    failure = error.Message();
   } catch (const std::exception& error) {
-    ShowError(error.what());
+    failure = error.what();
   }
-  return false;
+  --handler_depth_;
+  // What the file layer had to tell during the handler is shown once the outermost handler has ended.
+  if (handler_depth_ == 0) {
+    for (const std::string& notice : TakeFileNotices()) ShowError(notice);
+  }
+  if (failure) ShowError(*failure);
+  return !failure;
 }
 
 void Application::HandleException(const std::exception& error) {

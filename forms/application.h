@@ -100,6 +100,7 @@ class Application {
   void ProcessMessages();
 
   // Runs code under the error handler, as the loop runs every handler; true when it ended without error.
+  // Once the outermost handler has ended, the file layer's notices of it are shown, then its error.
   bool RunHandler(const std::function<void()>& handler);
   // Shows the error box for an error (ErrorBoxText of its message).
   void HandleException(const std::exception& error);
@@ -158,6 +159,8 @@ class Application {
   bool running_ = false;
   bool terminated_ = false;
   int modal_depth_ = 0;
+  // Handlers running, nested ones included.
+  int handler_depth_ = 0;
 };
 
 }  // namespace forms

@@ -1,4 +1,4 @@
-// Case-insensitive, backslash-separated file names over a POSIX file system, and atomic saves.
+// Case-insensitive, backslash-separated file names over a POSIX file system.
 #include "forms/file_names.h"
 
 #include <fcntl.h>
@@ -6,7 +6,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <random>
 #include <system_error>
 #include <vector>
 
@@ -130,66 +129,6 @@ std::string ReadWholeFile(std::string_view name) {
   ::close(fd);
   bytes.resize(done);
   return bytes;
-}
-
-fs::path WriteFileAtomically(std::string_view name, std::string_view bytes) {
-  auto target = PathForWriting(name);
-  if (!target) throw EFCreateError(name);
-  std::error_code ec;
-  // Write beside what a link points to, so that the link itself stays.
-  fs::path real = *target;
-  for (int hops = 0; hops < 40 && fs::is_symlink(real, ec); ++hops) {
-    const fs::path to = fs::read_symlink(real, ec);
-    if (ec) break;
-    real = to.is_absolute() ? to : real.parent_path() / to;
-  }
-  if (fs::is_directory(real, ec)) throw EFCreateError(name);
-  const fs::path dir = real.parent_path();
-
-  // Keep the old file's permissions; a new file gets the usual ones.
-  mode_t mode = 0666;
-  struct stat old {};
-  const bool had_old = ::stat(real.c_str(), &old) == 0;
-  if (had_old) mode = old.st_mode & 07777;
-  // A file that may not be written is not replaced behind its owner's back.
-  if (had_old && ::access(real.c_str(), W_OK) != 0) throw EFCreateError(name);
-
-  static thread_local std::mt19937_64 rng{std::random_device{}()};
-  fs::path temp;
-  int fd = -1;
-  for (int attempt = 0; attempt < 16 && fd < 0; ++attempt) {
-    temp = dir / ("." + real.filename().string() + ".tmp" + std::to_string(rng() % 1000000000ULL));
-    fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, had_old ? 0600 : mode);
-    if (fd < 0 && errno != EEXIST) break;
-  }
-  if (fd < 0) throw EFCreateError(name);
-  auto fail = [&] {
-    ::close(fd);
-    ::unlink(temp.c_str());
-    throw EFCreateError(name);
-  };
-  std::size_t done = 0;
-  while (done < bytes.size()) {
-    const ssize_t put = ::write(fd, bytes.data() + done, bytes.size() - done);
-    if (put < 0) {
-      if (errno == EINTR) continue;
-      fail();
-    }
-    done += static_cast<std::size_t>(put);
-  }
-  if (had_old && ::fchmod(fd, mode) != 0) {
-    // A file we may not give its old mode is still saved; the mode is a nicety.
-  }
-  if (::fdatasync(fd) != 0) fail();
-  if (::close(fd) != 0) {
-    ::unlink(temp.c_str());
-    throw EFCreateError(name);
-  }
-  if (::rename(temp.c_str(), real.c_str()) != 0) {
-    ::unlink(temp.c_str());
-    throw EFCreateError(name);
-  }
-  return real;
 }
 
 }  // namespace forms

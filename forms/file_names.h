@@ -33,10 +33,4 @@ int OpenForReading(std::string_view name);
 // Reads the whole file; throws EFOpenError with the name as the program gave it.
 std::string ReadWholeFile(std::string_view name);
 
-// Replaces the file's whole content atomically: the bytes go to a temporary file beside the target
-// (beside a symbolic link's target, so the link stays a link), are flushed to disk and renamed over the
-// target. On any failure the old file is left as it was and EFCreateError names the file as given.
-// Gives the path that was written.
-std::filesystem::path WriteFileAtomically(std::string_view name, std::string_view bytes);
-
 }  // namespace forms

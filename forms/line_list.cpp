@@ -3,8 +3,9 @@
 
 #include <utility>
 
+#include "forms/damaged_files.h"
 #include "forms/exception.h"
-#include "forms/file_names.h"
+#include "forms/file_save.h"
 #include "forms/parsed_file_cache.h"
 #include "forms/rtf.h"
 
@@ -127,7 +128,14 @@ std::string RichLines::Strings(int index) const {
 }
 
 void RichLines::LoadFromFile(std::string_view name) {
-  Assign(ParsedFileCache::Instance().Load(name, kRichKind, ParseRichOrPlain));
+  bool cut = false;
+  auto lines = ParsedFileCache::Instance().Load(name, kRichKind, [&cut](std::string_view bytes) {
+    cut = IsCutRichText(bytes);
+    return ParseRichOrPlain(bytes);
+  });
+  // A cut file is still taken as what could be read; the save over it keeps it first.
+  if (cut) NoteCutFile(name);
+  Assign(std::move(lines));
 }
 
 void RichLines::SaveToFile(std::string_view name) const {

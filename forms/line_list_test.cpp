@@ -13,6 +13,7 @@
 
 #include "forms/exception.h"
 #include "forms/file_names.h"
+#include "forms/file_size_limit_test_support.h"
 #include "forms/parsed_file_cache.h"
 #include "forms/rtf.h"
 
@@ -64,7 +65,7 @@ TEST(PlainTextTest, SplitsAtEveryKindOfLineEnd) {
       {"a\n\rb", {"a", "", "b"}},
       {"\n\n", {"", ""}},
   };
-  for (const auto& c : cases) EXPECT_EQ(SplitPlainText(c.text), c.lines) << testing::PrintToString(c.text);
+  for (const auto& c : cases) EXPECT_EQ(SplitPlainText(c.text), c.lines) << ::testing::PrintToString(c.text);
 }
 
 TEST(LineListReadTest, OutOfRangeReadsGiveEmptyTextAndLongLinesAreCutOnlyOnRead) {
@@ -92,7 +93,7 @@ TEST_F(LineListTest, CountIgnoresOnlyOneFinalEmptyLine) {
            {"", 0}, {"a\r\nb", 2}, {"a\r\nb\r\n", 2}, {"a\r\n\r\nb\r\n", 3}, {"a\r\n\r\n", 2}}) {
     Write("Base/List.Dat", text);
     lines.LoadFromFile("Base\\List.Dat");
-    EXPECT_EQ(lines.Count(), count) << testing::PrintToString(text);
+    EXPECT_EQ(lines.Count(), count) << ::testing::PrintToString(text);
   }
 }
 
@@ -174,28 +175,13 @@ TEST_F(LineListTest, FailedSaveLeavesTheOldFileWhole) {
   Write("Base/Words.Dat", "old\r\n");
   RichLines lines;
   for (int i = 0; i < 20000; ++i) lines.Add("\xCA\xCB\xDE\xD7^\xCE\xF2\xE2\xE5\xF2;");
-  // A file-size limit makes the write fail part-way, as a full disk does; it works as root too.
-  struct rlimit old_limit {};
-  ::getrlimit(RLIMIT_FSIZE, &old_limit);
-  auto old_handler = std::signal(SIGXFSZ, SIG_IGN);
-  struct rlimit small = old_limit;
-  small.rlim_cur = 4096;
-  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
-  EXPECT_THROW(lines.SaveToFile("Base\\Words.Dat"), EFCreateError);
-  ::setrlimit(RLIMIT_FSIZE, &old_limit);
-  std::signal(SIGXFSZ, old_handler);
+  {
+    const testing::FileSizeLimit limit(4096);
+    ASSERT_TRUE(limit.Set());
+    EXPECT_THROW(lines.SaveToFile("Base\\Words.Dat"), EFCreateError);
+  }
   EXPECT_EQ(Read("Base/Words.Dat"), "old\r\n");
   EXPECT_EQ(std::distance(fs::directory_iterator("Base"), fs::directory_iterator()), 1) << "temporary left";
-}
-
-TEST_F(LineListTest, SaveIntoReadOnlyFolderFailsAndKeepsOldContent) {
-  if (::geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders";
-  Write("Base/W1.Dat", "old\r\n");
-  fs::permissions("Base", fs::perms::owner_read | fs::perms::owner_exec);
-  RichLines lines;
-  lines.Add("new");
-  EXPECT_THROW(lines.SaveToFile("Base\\W1.Dat"), EFCreateError);
-  EXPECT_EQ(Read("Base/W1.Dat"), "old\r\n");
 }
 
 TEST_F(LineListTest, SavingThroughASymbolicLinkKeepsTheLink) {

@@ -1,0 +1,381 @@
+// Whole-file saves against the real file system: kills part-way, another program's save in progress,
+// leftovers of earlier versions, read-only files, folders that refuse the temporary file, and cut rich-text
+// files kept before the first save over them.
+#include "forms/file_save.h"
+
+#include <fcntl.h>
+#include <grp.h>
+#include <signal.h>
+#include <sys/file.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <gtest/gtest.h>
+#include <random>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "forms/application.h"
+#include "forms/damaged_files.h"
+#include "forms/exception.h"
+#include "forms/file_size_limit_test_support.h"
+#include "forms/headless_backend.h"
+#include "forms/line_list.h"
+#include "forms/parsed_file_cache.h"
+#include "forms/rtf.h"
+#include "forms/text.h"
+
+namespace forms {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace literals;
+
+constexpr uid_t kNobody = 65534;
+
+// Each test runs in a fresh private working directory with an empty Base folder.
+class FileSaveTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    old_ = fs::current_path();
+    std::string pattern = (fs::temp_directory_path() / "file_save_XXXXXX").string();
+    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+    dir_ = pattern;
+    fs::create_directories(dir_ / "Base");
+    fs::current_path(dir_);
+    ParsedFileCache::Instance().Clear();
+    ForgetCutFiles();
+  }
+  void TearDown() override {
+    fs::current_path(old_);
+    std::error_code ec;
+    for (const auto& entry : fs::recursive_directory_iterator(dir_, ec)) {
+      if (entry.is_directory()) fs::permissions(entry.path(), fs::perms::owner_all, fs::perm_options::add, ec);
+    }
+    fs::remove_all(dir_, ec);
+  }
+  static void Write(const fs::path& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary) << bytes;
+  }
+  static std::string Read(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  }
+  // The names in a folder, sorted.
+  static std::vector<std::string> Entries(const fs::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+  static std::string BigRichText(char fill, int lines) {
+    return WriteRichText(std::vector<std::string>(static_cast<std::size_t>(lines), std::string(60, fill)));
+  }
+  // Runs body in a child process as the unprivileged user; true when it gave true there.
+  static bool AsNobody(const std::function<bool()>& body) {
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+      const bool ok = ::setgroups(0, nullptr) == 0 && ::setgid(kNobody) == 0 && ::setuid(kNobody) == 0 && body();
+      ::_exit(ok ? 0 : 1);
+    }
+    int status = 0;
+    return pid > 0 && ::waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+  }
+  fs::path old_, dir_;
+};
+
+// A save killed at any moment leaves the old content or the new, and at most its one temporary file,
+// which the next save takes over: after many kills and one normal save nothing is left beside the file.
+TEST_F(FileSaveTest, KillsPartWayLeaveAtMostOneTemporaryFileAndTheNextSaveRemovesIt) {
+  const std::string first = BigRichText('a', 40000);
+  const std::string second = BigRichText('b', 40000);
+  Write("Base/Words.Dat", first);
+  std::mt19937 rng(12);
+  int interrupted = 0;
+  for (int kill = 0; kill < 60; ++kill) {
+    const pid_t pid = ::fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+      RichLines a, b;
+      a.LoadFromFile("Base\\Words.Dat");
+      b.Assign(std::vector<std::string>(40000, std::string(60, 'b')));
+      for (int i = 0;; ++i) (i % 2 == 0 ? b : a).SaveToFile("Base\\Words.Dat");
+    }
+    std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution<int>(3000, 40000)(rng)));
+    ::kill(pid, SIGKILL);
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    const auto names = Entries("Base");
+    ASSERT_LE(names.size(), 2u) << "kill " << kill;
+    if (names.size() == 2) {
+      EXPECT_EQ(names[0], ".Words.Dat.saving");
+      ++interrupted;
+    }
+    const std::string now = Read("Base/Words.Dat");
+    EXPECT_TRUE(now == first || now == second) << "kill " << kill << " left " << now.size() << " bytes";
+  }
+  EXPECT_GT(interrupted, 0) << "no kill hit a save part-way";
+  RichLines last;
+  last.Add("last");
+  last.SaveToFile("Base\\Words.Dat");
+  EXPECT_EQ(Entries("Base"), std::vector<std::string>{"Words.Dat"});
+  EXPECT_EQ(ReadRichText(Read("Base/Words.Dat")), std::vector<std::string>{"last"});
+}
+
+// The temporary file of another program's save in progress is neither removed nor written; a save waits
+// for it, and once that program is gone its leftover is taken over.
+TEST_F(FileSaveTest, AnotherProgramsSaveInProgressIsLeftAlone) {
+  Write("Base/Words.Dat", "old\r\n");
+  int held[2], release[2];
+  ASSERT_EQ(::pipe(held), 0);
+  ASSERT_EQ(::pipe(release), 0);
+  const pid_t pid = ::fork();
+  ASSERT_GE(pid, 0);
+  if (pid == 0) {
+    const int fd = ::open("Base/.Words.Dat.saving", O_RDWR | O_CREAT, 0600);
+    const bool ok = fd >= 0 && ::flock(fd, LOCK_EX) == 0 && ::write(fd, "part", 4) == 4;
+    ::close(release[1]);
+    if (::write(held[1], ok ? "1" : "0", 1) != 1) ::_exit(1);
+    char c;
+    while (::read(release[0], &c, 1) > 0) {
+    }
+    ::_exit(0);  // dies mid-save: the file stays, its lock goes
+  }
+  ::close(release[0]);
+  char c = 0;
+  ASSERT_EQ(::read(held[0], &c, 1), 1);
+  ASSERT_EQ(c, '1');
+
+  RemoveLeftoverSaves({"Base"});
+  EXPECT_EQ(Read("Base/.Words.Dat.saving"), "part") << "a save in progress was touched";
+
+  std::thread finisher([&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(150));
+    ::close(release[1]);
+  });
+  RichLines lines;
+  lines.Add("new");
+  lines.SaveToFile("Base\\Words.Dat");  // waits for the other save to end
+  finisher.join();
+  int status = 0;
+  ::waitpid(pid, &status, 0);
+  EXPECT_EQ(ReadRichText(Read("Base/Words.Dat")), std::vector<std::string>{"new"});
+  EXPECT_EQ(Entries("Base"), std::vector<std::string>{"Words.Dat"});
+  ::close(held[0]);
+  ::close(held[1]);
+}
+
+// At start: leftovers no save holds go, so do the randomly named ones of earlier versions beside their
+// file once they are old; anything else stays.
+TEST_F(FileSaveTest, TheStartRemovesLeftovers) {
+  const struct {
+    const char* name;
+    bool old;
+    bool stays;
+  } cases[] = {
+      {"Words.Dat", true, true},
+      {".Words.Dat.saving", false, false},
+      {".Config.ini.saving", false, false},
+      {".Words.Dat.tmp123456789", true, false},
+      {".Words.Dat.tmp987", false, true},      // may be an earlier version's save in progress
+      {".Gone.Dat.tmp55", true, true},         // not beside a file of that name
+      {".Words.Dat.tmp", true, true},          // no digits: not one of ours
+      {".Words.Dat.tmp12x", true, true},
+      {"notes.saving", false, true},           // not hidden: not one of ours
+  };
+  for (const auto& c : cases) {
+    Write(fs::path("Base") / c.name, "x");
+    if (c.old) {
+      const timespec hour_ago{::time(nullptr) - 3600, 0};
+      const timespec times[2] = {hour_ago, hour_ago};
+      ASSERT_EQ(::utimensat(AT_FDCWD, (fs::path("Base") / c.name).c_str(), times, 0), 0);
+    }
+  }
+  fs::create_directories("Base/.sub.saving");
+  RemoveLeftoverSaves({"base", "Missing"});
+  for (const auto& c : cases) EXPECT_EQ(fs::exists(fs::path("Base") / c.name), c.stays) << c.name;
+  EXPECT_TRUE(fs::exists("Base/.sub.saving"));
+}
+
+// A file without any write bit is read-only for every user, root included.
+TEST_F(FileSaveTest, AFileWithoutWriteBitsIsNeverReplaced) {
+  for (const mode_t mode : {0444, 0400, 0555, 0000}) {
+    Write("Base/Words.Dat", "old\r\n");
+    ::chmod("Base/Words.Dat", mode);
+    RichLines lines;
+    lines.Add("new");
+    try {
+      lines.SaveToFile("Base\\Words.Dat");
+      ADD_FAILURE() << std::oct << mode << " was replaced";
+    } catch (const EFCreateError& e) {
+      EXPECT_EQ(e.Message(), "Cannot create file Base\\Words.Dat");
+    }
+    ::chmod("Base/Words.Dat", 0644);
+    EXPECT_EQ(Read("Base/Words.Dat"), "old\r\n") << std::oct << mode;
+    EXPECT_EQ(Entries("Base"), std::vector<std::string>{"Words.Dat"});
+  }
+}
+
+// A folder the user may not write: a file that may be written is written in place, nothing else is.
+// Root writes into any folder, so this runs as an unprivileged user (the test run does so).
+TEST_F(FileSaveTest, AFolderThatRefusesTheTemporaryFile) {
+  if (::geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders";
+  Write("Base/Words.Dat", "old words\r\n");
+  Write("Base/W1.Dat", "old reply\r\n");
+  ::chmod("Base/W1.Dat", 0444);
+  struct stat before {};
+  ASSERT_EQ(::stat("Base/Words.Dat", &before), 0);
+  fs::permissions("Base", fs::perms::owner_read | fs::perms::owner_exec);
+
+  RichLines lines;
+  lines.Add("new words");
+  lines.SaveToFile("Base\\Words.Dat");
+  EXPECT_EQ(ReadRichText(Read("Base/Words.Dat")), std::vector<std::string>{"new words"});
+  struct stat after {};
+  ASSERT_EQ(::stat("Base/Words.Dat", &after), 0);
+  EXPECT_EQ(after.st_ino, before.st_ino) << "not written in place";
+  // Shorter content is cut to its length.
+  PlainLines short_lines;
+  short_lines.Add("w");
+  short_lines.SaveToFile("Base\\Words.Dat");
+  EXPECT_EQ(Read("Base/Words.Dat"), "w\r\n");
+
+  EXPECT_THROW(lines.SaveToFile("Base\\W1.Dat"), EFCreateError);
+  EXPECT_EQ(Read("Base/W1.Dat"), "old reply\r\n");
+  EXPECT_THROW(lines.SaveToFile("Base\\New.Dat"), EFCreateError);
+
+  // A full disk while writing in place leaves the file as it was.
+  RichLines big;
+  for (int i = 0; i < 2000; ++i) big.Add(std::string(60, 'x'));
+  {
+    const testing::FileSizeLimit limit(4096);
+    ASSERT_TRUE(limit.Set());
+    EXPECT_THROW(big.SaveToFile("Base\\Words.Dat"), EFCreateError);
+  }
+  EXPECT_EQ(Read("Base/Words.Dat"), "w\r\n");
+
+  fs::permissions("Base", fs::perms::owner_all, fs::perm_options::add);
+  EXPECT_EQ(Entries("Base"), (std::vector<std::string>{"W1.Dat", "Words.Dat"}));
+}
+
+// In a sticky folder such as /tmp another owner's file cannot be renamed over, but may be written in place.
+TEST_F(FileSaveTest, AnotherOwnersFileInAStickyFolderIsWrittenInPlace) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs root to make a file of another owner";
+  fs::permissions(dir_, fs::perms::all);
+  fs::create_directories("Shared");
+  ::chmod("Shared", 01777);
+  Write("Shared/Txt.Dat", "phrase\r\n");
+  ::chmod("Shared/Txt.Dat", 0666);
+  const std::string path = (dir_ / "Shared" / "Txt.Dat").string();
+  EXPECT_TRUE(AsNobody([&] {
+    RichLines reply;
+    reply.Add("reply");
+    try {
+      reply.SaveToFile(path);
+    } catch (const Exception&) {
+      return false;
+    }
+    return true;
+  }));
+  EXPECT_EQ(ReadRichText(Read("Shared/Txt.Dat")), std::vector<std::string>{"reply"});
+  struct stat st {};
+  ASSERT_EQ(::stat("Shared/Txt.Dat", &st), 0);
+  EXPECT_EQ(st.st_uid, 0u);
+  EXPECT_EQ(Entries("Shared"), std::vector<std::string>{"Txt.Dat"});
+}
+
+TEST(CutRichTextTest, ADocumentIsCutWhenItsOutermostGroupNeverCloses) {
+  const std::string whole = WriteRichText({"a", "b"});
+  const struct {
+    const char* name;
+    std::string bytes;
+    bool cut;
+  } cases[] = {
+      {"Whole", whole, false},
+      {"WholeWithLineEndAfter", whole + "\r\n", false},
+      {"LastBraceMissing", whole.substr(0, whole.rfind('}')), true},
+      {"CutAfterTheFontTable", R"({\rtf1\ansi{\fonttbl{\f0 Arial;}})", true},
+      {"CutInAWord", R"({\rtf1 a\pa)", true},
+      {"EscapedBracesAreText", R"({\rtf1 \} \{ \\}\par})", false},
+      {"EscapedClosingBraceDoesNotClose", R"({\rtf1 a\})", true},
+      {"BinaryDataMayHoldBraces", std::string("{\\rtf1 \\bin2 }}x}"), false},
+      {"BinaryDataCut", std::string("{\\rtf1 \\bin9 }}"), true},
+      {"PlainTextIsNeverCut", "plain {text\r\n", false},
+      {"Empty", "", false},
+  };
+  for (const auto& c : cases) EXPECT_EQ(IsCutRichText(c.bytes), c.cut) << c.name;
+}
+
+// A cut knowledge base is kept beside itself before the first save over it, under a name that never
+// overwrites an earlier copy; one notice names both files once the handler has ended, and the step goes on.
+TEST_F(FileSaveTest, ACutFileIsKeptBeforeTheFirstSaveOverIt) {
+  HeadlessBackend backend;
+  backend.SetProgramName("Zorvtalk");
+  Application app(backend);
+  const std::string whole = WriteRichText({"header", "KEY^reply;", "OTHER^more;"});
+  const std::string cut = whole.substr(0, whole.size() - 20);
+  ASSERT_TRUE(IsCutRichText(cut));
+  auto learn = [&](const std::string& line) {
+    return app.RunHandler([&] {
+      RichLines re2;
+      re2.LoadFromFile("Base\\words.dat");
+      re2.Add(line);
+      re2.SaveToFile("Base\\words.dat");
+      // A later save in the same step is a save over a whole file.
+      re2.LoadFromFile("Base\\words.dat");
+      re2.SaveToFile("Base\\words.dat");
+    });
+  };
+  const std::string notice =
+      "Файл Base\\words.dat повреждён: он обрывается, не дойдя до конца. Прежнее содержимое файла сохранено в "
+      "Base\\words.dat";
+
+  Write("Base/Words.Dat", cut);
+  const auto cut_lines = ReadRichText(cut);
+  ASSERT_TRUE(learn("FIRST^"));
+  ASSERT_EQ(backend.ErrorBoxes().size(), 1u);
+  EXPECT_EQ(backend.ErrorBoxes()[0].text, Utf8ToCp1251(notice + ".damaged."));
+  EXPECT_EQ(Read("Base/Words.Dat.damaged"), cut);
+  auto expected = cut_lines;
+  expected.push_back("FIRST^");
+  EXPECT_EQ(ReadRichText(Read("Base/Words.Dat")), expected);
+
+  // Whole now: saves go on without a word.
+  ASSERT_TRUE(learn("SECOND^"));
+  EXPECT_EQ(backend.ErrorBoxes().size(), 1u);
+
+  // Cut again later: a second copy, the first one untouched.
+  Write("Base/Words.Dat", cut);
+  ASSERT_TRUE(learn("THIRD^"));
+  ASSERT_EQ(backend.ErrorBoxes().size(), 2u);
+  EXPECT_EQ(backend.ErrorBoxes()[1].text, Utf8ToCp1251(notice + ".damaged.2."));
+  EXPECT_EQ(Read("Base/Words.Dat.damaged"), cut);
+  EXPECT_EQ(Read("Base/Words.Dat.damaged.2"), cut);
+  EXPECT_EQ(Entries("Base"), (std::vector<std::string>{"Words.Dat", "Words.Dat.damaged", "Words.Dat.damaged.2"}));
+}
+
+// The copy cannot be made (a folder the user may not write): the cut file is not saved over.
+TEST_F(FileSaveTest, ACutFileThatCannotBeKeptIsNotSavedOver) {
+  if (::geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders";
+  const std::string whole = WriteRichText({"header", "KEY^reply;"});
+  const std::string cut = whole.substr(0, whole.size() - 5);
+  Write("Base/Words.Dat", cut);
+  fs::permissions("Base", fs::perms::owner_read | fs::perms::owner_exec);
+  RichLines re2;
+  re2.LoadFromFile("Base\\Words.Dat");
+  re2.Add("NEW^");
+  EXPECT_THROW(re2.SaveToFile("Base\\Words.Dat"), EFCreateError);
+  EXPECT_EQ(Read("Base/Words.Dat"), cut);
+}
+
+}  // namespace
+}  // namespace forms
