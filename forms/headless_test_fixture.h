@@ -3,6 +3,7 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -25,12 +26,14 @@ class HeadlessTest : public ::testing::Test {
   Application app{backend};
 };
 
-// A fresh folder for one test's files, named after the test and removed with it.
+// A fresh folder for one test's files, named after the test and the process (test runs of other
+// checkouts may run the same test at the same time) and removed with it.
 class TestFolder {
  public:
   explicit TestFolder(const std::string& prefix)
       : dir(std::filesystem::temp_directory_path() /
-            (prefix + ::testing::UnitTest::GetInstance()->current_test_info()->name())) {
+            (prefix + std::to_string(::getpid()) + "_" +
+             ::testing::UnitTest::GetInstance()->current_test_info()->name())) {
     std::filesystem::create_directories(dir);
   }
   ~TestFolder() { std::filesystem::remove_all(dir); }
