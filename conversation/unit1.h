@@ -226,6 +226,8 @@ class TForm1 : public forms::Form, public DialogueWindow {
   void CloseAuxiliaryWindow(forms::Form& window);
   // What the reserved-character guard does on a hit: the view disabled for good, the input line emptied.
   void RefuseReservedInput();
+  // Whether the start-up shake is still to run: T7 is on and settings row 3 lets it shake.
+  bool StartUpShakeDue() const;
 
   // --- DialogueWindow ---------------------------------------------------------------------------------
   DialogueMode Mode() const override;

@@ -8,6 +8,7 @@
 #include "conversation/unit2.h"
 #include "conversation/unit3.h"
 #include "conversation/unit4.h"
+#include "forms/exception.h"
 #include "forms/screen.h"
 #include "forms/text.h"
 
@@ -119,6 +120,16 @@ void TForm1::T7Timer() {
   N25.SetEnabled(true);
   RE1.Lines().Clear();
   SetNormalPointer();
+}
+
+bool TForm1::StartUpShakeDue() const {
+  if (!T7.Enabled()) return false;
+  try {
+    return forms::AnsiUpperCase(settings_.ReadRow(kShakeSwitchRow)) != "NO";
+  } catch (const forms::Exception&) {
+    // A row that cannot be read stops T7 at its next tick without a shake; T7 reports it.
+    return false;
+  }
 }
 
 void TForm1::T4Timer() {

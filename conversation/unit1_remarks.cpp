@@ -54,6 +54,10 @@ void TForm1::T9Timer() {
 }
 
 void TForm1::T10Timer() {
+  // The log header empties the view, and so does the end of a start-up shake, which arms the greeting
+  // again: a greeting drawn before either would never be seen, or be logged above the header. So the
+  // greeting waits, T10 still on, until the header is written and no shake is still to come.
+  if (T12.Enabled() || StartUpShakeDue()) return;
   Random().Seed();
   if (Random().Random(1, 3) == 1) {
     // An unreadable file leaves T10 on: its next firing draws again.

@@ -117,6 +117,37 @@ TEST_F(ProgramStartTest, FirstIdleState) {
   EXPECT_TRUE(ErrorBoxes().empty());
 }
 
+// With and without the start-up shake: both empty the view, the header at start and the shake at its end.
+class StartGreetingTest : public ProgramStartTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(StartGreetingTest, AGreetingDrawnAtStartIsShownAndLoggedAfterTheHeader) {
+  const bool shake = GetParam();
+  SetConfigRow(3, shake ? "Sound effect=Yes" : "Sound effect=No");
+  if (shake) {
+    // The shake's draws: 125 moves of two coordinates each.
+    random.Expect(1, 250, 125);
+    for (int i = 0; i < 250; ++i) random.Expect(1, 105, 100);
+  }
+  random.Expect(1, 3, 1);
+  random.Expect(0, 2, 0);
+  ASSERT_EQ(StartProgram(), 0);
+  Advance(10);
+  EXPECT_EQ(random.Pending(), 0u);
+  const std::string greeting = "Здравствуй! Поговорим?";
+  EXPECT_EQ(ViewLines(), std::vector<std::string>{greeting});
+  const auto log = LogLines();
+  ASSERT_EQ(log.size(), 5u);
+  EXPECT_EQ(log[1], std::string(80, '-'));
+  EXPECT_EQ(log[4], "[12:34:56] CPU:     " + greeting);
+  EXPECT_TRUE(form1().Cancel.Enabled()) << "the view holds a line";
+  Advance(2000);
+  EXPECT_EQ(ViewLines(), std::vector<std::string>{greeting}) << "one draw only";
+  EXPECT_EQ(LogLines().size(), 5u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shake, StartGreetingTest, ::testing::Bool(),
+                         [](const auto& info) { return std::string(info.param ? "On" : "Off"); });
+
 TEST_F(ProgramStartTest, WithoutASettingsFileTheTimedStartRunsNormally) {
   WriteNoConfig();
   ASSERT_EQ(StartProgram(), 0);

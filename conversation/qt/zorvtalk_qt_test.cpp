@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QTest>
+#include <QTextEdit>
 #include <QTimer>
 #include <QToolButton>
 #include <filesystem>
@@ -36,6 +37,13 @@ class UpperBoundRandom : public RandomGenerator {
  public:
   void Seed() override {}
   int Random(int low, int high) override { return high < low ? low : high; }
+};
+
+// Every draw gives its range's lower bound: the greeting's draw over 1..3 shows one, the first line.
+class LowerBoundRandom : public RandomGenerator {
+ public:
+  void Seed() override {}
+  int Random(int low, int /*high*/) override { return low; }
 };
 
 class FixedClock : public Clock {
@@ -94,12 +102,15 @@ class ZorvtalkQtTest : public ::testing::Test {
 
   // Starts the program on the Qt backend and runs body inside its message loop; the loop ends after it.
   void RunInLoop(const std::function<void(forms::qt::QtBackend&, TForm1&)>& body) {
+    UpperBoundRandom random;
+    RunInLoop(random, body);
+  }
+  void RunInLoop(RandomGenerator& random, const std::function<void(forms::qt::QtBackend&, TForm1&)>& body) {
     static int argc = 1;
     static char name[] = "zorvtalk_qt_test";
     static char* argv[] = {name, nullptr};
     forms::qt::QtBackend backend(argc, argv);
     forms::Application app(backend);
-    UpperBoundRandom random;
     FixedClock clock;
     TForm1& form1 = CreateZorvtalkWindows(app, Services{random, clock});
     // A watchdog, so that a failure inside the loop can never keep it running.
@@ -189,6 +200,25 @@ TEST_F(ZorvtalkQtTest, ATypedPhraseAndEnterAreAnsweredFromTheBundledKnowledgeBas
     EXPECT_EQ(U(f.RE1.Lines().Strings(n - 1)), "Вот тебе загадка: зимой и летом — одним цветом. Что это?");
     EXPECT_EQ(U(f.Input.Text()), "");
     EXPECT_EQ(qobject_cast<QLineEdit*>(input)->text(), QString());
+  });
+}
+
+TEST_F(ZorvtalkQtTest, AGreetingDrawnAtStartIsShownAndLoggedAfterTheHeader) {
+  LowerBoundRandom random;
+  RunInLoop(random, [](forms::qt::QtBackend& backend, TForm1& f) {
+    ASSERT_TRUE(WaitForFirstIdle(f));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !f.T10.Enabled(); }, 10000));
+    QTest::qWait(50);
+    const std::string greeting = "Привет! Я Zorvtalk. Давай поболтаем!";
+    ASSERT_EQ(f.RE1.Lines().Count(), 1);
+    EXPECT_EQ(U(f.RE1.Lines().Strings(0)), greeting);
+    auto* view = qobject_cast<QTextEdit*>(backend.WidgetOf(f.RE1));
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->toPlainText(), Q(greeting.c_str()));
+    // The header first, then the greeting.
+    ASSERT_EQ(f.Log.Lines().Count(), 5);
+    EXPECT_EQ(f.Log.Lines().Strings(1), std::string(80, '-'));
+    EXPECT_EQ(U(f.Log.Lines().Strings(4)), "[12:00:00] CPU:     " + greeting);
   });
 }
 
