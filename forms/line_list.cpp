@@ -141,7 +141,7 @@ void RichLines::LoadFromFile(std::string_view name) {
 void RichLines::SaveToFile(std::string_view name) const {
   std::string bytes = WriteRichText(Lines());
   const auto written = WriteFileAtomically(name, bytes);
-  ParsedFileCache::Instance().Stored(written, kRichKind, std::move(bytes), Shared());
+  ParsedFileCache::Instance().Stored(written, kRichKind, bytes, Shared());
 }
 
 void PlainLines::LoadFromFile(std::string_view name) {
@@ -156,7 +156,7 @@ void PlainLines::SaveToFile(std::string_view name) const {
   for (const std::string& line : Lines()) {
     if (line.find_first_of("\r\n") != std::string::npos) return;
   }
-  ParsedFileCache::Instance().Stored(written, kPlainKind, std::move(bytes), Shared());
+  ParsedFileCache::Instance().Stored(written, kPlainKind, bytes, Shared());
 }
 
 }  // namespace forms

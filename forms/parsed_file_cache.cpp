@@ -15,6 +15,8 @@
 #include <tuple>
 #include <unordered_map>
 
+#include <xxhash.h>
+
 #include "forms/exception.h"
 #include "forms/file_names.h"
 
@@ -65,25 +67,47 @@ bool Racy(const Identity& identity, Nanos recorded_at) {
   return identity.mtime >= recorded_at - window || identity.ctime >= recorded_at - window;
 }
 
+// Reads the rest of the file straight into `bytes`, `expected` being its size when last looked at.
 bool ReadAll(int fd, std::string& bytes, std::size_t expected) {
-  bytes.clear();
-  bytes.reserve(expected + 1);
-  char chunk[1 << 16];
+  bytes.resize(expected + 1);  // one byte more tells a file that has grown since
+  std::size_t done = 0;
   for (;;) {
-    const ssize_t got = ::read(fd, chunk, sizeof chunk);
+    if (done == bytes.size()) bytes.resize(bytes.size() * 2);
+    const ssize_t got = ::read(fd, bytes.data() + done, bytes.size() - done);
     if (got < 0) {
       if (errno == EINTR) continue;
       return false;
     }
-    if (got == 0) return true;
-    bytes.append(chunk, static_cast<std::size_t>(got));
+    if (got == 0) break;
+    done += static_cast<std::size_t>(got);
   }
+  bytes.resize(done);
+  return true;
 }
 
-// Reads the file from its start and tells whether it holds exactly `bytes`; stops at the first
-// difference and needs no buffer the size of the file.
-bool SameContent(int fd, const std::string& bytes) {
+// What the cache keeps of a file's content to recognise it: its length and a 128-bit hash, instead of a
+// copy of the bytes.
+struct Fingerprint {
+  std::size_t size = 0;
+  XXH128_hash_t hash{};
+  bool operator==(const Fingerprint& other) const {
+    return size == other.size && XXH128_isEqual(hash, other.hash);
+  }
+};
+
+Fingerprint FingerprintOf(std::string_view bytes) {
+  return Fingerprint{bytes.size(), XXH3_128bits(bytes.data(), bytes.size())};
+}
+
+// Reads the file from its start and tells whether it holds the content with that fingerprint; needs no
+// buffer the size of the file.
+bool SameContent(int fd, const Fingerprint& expected) {
   static thread_local char chunk[1 << 20];
+  struct HashState {
+    XXH3_state_t* state = XXH3_createState();
+    ~HashState() { XXH3_freeState(state); }
+  } hashing;
+  if (hashing.state == nullptr || XXH3_128bits_reset(hashing.state) != XXH_OK) return false;
   std::size_t done = 0;
   for (;;) {
     const ssize_t got = ::read(fd, chunk, sizeof chunk);
@@ -91,11 +115,13 @@ bool SameContent(int fd, const std::string& bytes) {
       if (errno == EINTR) continue;
       return false;
     }
-    if (got == 0) return done == bytes.size();
+    if (got == 0) break;
     const auto n = static_cast<std::size_t>(got);
-    if (done + n > bytes.size() || std::memcmp(chunk, bytes.data() + done, n) != 0) return false;
     done += n;
+    if (done > expected.size) return false;
+    XXH3_128bits_update(hashing.state, chunk, n);
   }
+  return Fingerprint{done, XXH3_128bits_digest(hashing.state)} == expected;
 }
 
 // True when the file system holding `path` keeps its files' times itself, so that a stat tells every
@@ -138,7 +164,7 @@ struct FileDescriptor {
 struct ParsedFileCache::Entry {
   Identity identity;
   Nanos recorded_at = 0;  // the clock just before the bytes were read or written
-  std::string bytes;
+  Fingerprint content;
   std::shared_ptr<const Lines> lines;
   unsigned long long last_use = 0;
 };
@@ -153,7 +179,7 @@ struct State {
   unsigned long long uses = 0;
 
   void Erase(std::map<Key, ParsedFileCache::Entry>::iterator it) {
-    bytes -= it->second.bytes.size();
+    bytes -= it->second.content.size;
     entries.erase(it);
   }
   void MakeRoom(std::size_t incoming) {
@@ -165,7 +191,8 @@ struct State {
       Erase(oldest);
     }
   }
-  void Put(const Key& key, const Identity& identity, Nanos recorded_at, std::string content,
+  // `content` counts towards the limit by its size: the lines parsed from it take about as much.
+  void Put(const Key& key, const Identity& identity, Nanos recorded_at, std::string_view content,
            std::shared_ptr<const ParsedFileCache::Lines> lines) {
     if (auto it = entries.find(key); it != entries.end()) Erase(it);
     if (content.size() < ParsedFileCache::kMinimumSize || content.size() > kMaxBytes) return;
@@ -174,7 +201,7 @@ struct State {
     entry.identity = identity;
     entry.recorded_at = recorded_at;
     bytes += content.size();
-    entry.bytes = std::move(content);
+    entry.content = FingerprintOf(content);
     entry.lines = std::move(lines);
     entry.last_use = ++uses;
   }
@@ -234,7 +261,7 @@ std::shared_ptr<const ParsedFileCache::Lines> ParsedFileCache::Load(std::string_
     entry.last_use = ++state_->uses;
     if (!Racy(identity, entry.recorded_at)) return entry.lines;
     // Too recent to trust the times: the content decides.
-    if (SameContent(file.fd, entry.bytes)) {
+    if (SameContent(file.fd, entry.content)) {
       entry.recorded_at = started;
       return entry.lines;
     }
@@ -244,11 +271,11 @@ std::shared_ptr<const ParsedFileCache::Lines> ParsedFileCache::Load(std::string_
   std::string bytes;
   if (!ReadAll(file.fd, bytes, static_cast<std::size_t>(st.st_size))) throw EFOpenError(name);
   auto lines = std::make_shared<Lines>(parser(bytes));
-  state_->Put(key, identity, started, std::move(bytes), lines);
+  state_->Put(key, identity, started, bytes, lines);
   return lines;
 }
 
-void ParsedFileCache::Stored(const std::filesystem::path& path, int kind, std::string bytes,
+void ParsedFileCache::Stored(const std::filesystem::path& path, int kind, std::string_view bytes,
                              std::shared_ptr<const Lines> lines) {
   struct stat st {};
   if (::stat(path.c_str(), &st) != 0 || static_cast<std::size_t>(st.st_size) != bytes.size()) return;
@@ -256,8 +283,7 @@ void ParsedFileCache::Stored(const std::filesystem::path& path, int kind, std::s
   std::lock_guard lock(state_->mutex);
   // Another program may have replaced the file between our rename and this stat: the entry holds what we
   // wrote, so its first use compares the file's content before its times are trusted.
-  state_->Put(State::Key{st.st_dev, st.st_ino, kind}, IdentityOf(st), kUnproven, std::move(bytes),
-              std::move(lines));
+  state_->Put(State::Key{st.st_dev, st.st_ino, kind}, IdentityOf(st), kUnproven, bytes, std::move(lines));
 }
 
 bool ParsedFileCache::Release(const Lines* lines) {

@@ -1,8 +1,9 @@
 // A cache of parsed line-list files. The programs load the same knowledge-base file many times within one
 // reply; parsing a large rich-text file each time would dominate. An entry is served only when that is
 // exact: the file's identity (device, inode), size and modification and change times are those recorded,
-// and a file whose times are too recent to tell a later change apart is compared byte for byte with the
-// bytes that were parsed ("racily clean" files). A file changed outside the program is therefore always
+// and a file whose times are too recent to tell a later change apart is read again and compared with the
+// bytes that were parsed ("racily clean" files) by its length and a 128-bit hash of them (XXH3), so that
+// no copy of the file is kept. A file changed outside the program is therefore always
 // read anew. Only files on local file systems are cached: network and user-space file systems answer stat
 // from attribute caches and stamp times with other machines' clocks.
 #pragma once
@@ -32,7 +33,8 @@ class ParsedFileCache {
   // Records that `bytes`, the serialisation of `lines` (which must parse back to exactly these lines), were
   // just written to `path` (the file as written, after its rename), so that the next load need not parse
   // them again; that load still compares the file with the bytes before it trusts the file's times.
-  void Stored(const std::filesystem::path& path, int kind, std::string bytes, std::shared_ptr<const Lines> lines);
+  void Stored(const std::filesystem::path& path, int kind, std::string_view bytes,
+              std::shared_ptr<const Lines> lines);
 
   // Forgets the entry that holds these lines, so that a list about to change them need not copy them;
   // true when there was one.
