@@ -16,6 +16,7 @@
 
 #include "configuration/config.h"
 #include "configuration/zorvset_program.h"
+#include "forms/qt/caption_test_support.h"
 #include "forms/qt/qt_test_fixture.h"
 #include "forms/text.h"
 
@@ -121,6 +122,14 @@ TEST_F(ZorvsetQtTest, TheMenuEntryEndsTheProgram) {
   action->trigger();
   Pump();
   EXPECT_TRUE(app.Terminated());
+}
+
+TEST_F(ZorvsetQtTest, NoCaptionIsCut) {
+  std::vector<forms::qt::testing::CutCaption> cut;
+  int checked = 0;
+  forms::qt::testing::CollectCutCaptions(backend, *form, cut, checked);
+  EXPECT_GE(checked, 8);
+  EXPECT_TRUE(cut.empty()) << ::testing::PrintToString(cut);
 }
 
 }  // namespace

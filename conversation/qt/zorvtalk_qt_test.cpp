@@ -26,6 +26,7 @@
 #include "conversation/zorvtalk_program.h"
 #include "forms/application.h"
 #include "forms/parsed_file_cache.h"
+#include "forms/qt/caption_test_support.h"
 #include "forms/qt/qt_backend.h"
 #include "forms/text.h"
 
@@ -219,6 +220,20 @@ TEST_F(ZorvtalkQtTest, AGreetingDrawnAtStartIsShownAndLoggedAfterTheHeader) {
     ASSERT_EQ(f.Log.Lines().Count(), 5);
     EXPECT_EQ(f.Log.Lines().Strings(1), std::string(80, '-'));
     EXPECT_EQ(U(f.Log.Lines().Strings(4)), "[12:00:00] CPU:     " + greeting);
+  });
+}
+
+TEST_F(ZorvtalkQtTest, NoCaptionIsCutInAnyWindow) {
+  RunInLoop([](forms::qt::QtBackend& backend, TForm1& f) {
+    ASSERT_TRUE(WaitForFirstIdle(f));
+    // The auxiliary windows too: their widgets stand at their designed sizes while they are hidden.
+    for (forms::Form* form : std::vector<forms::Form*>{&f, f.Form2, f.Form3, f.Form4}) {
+      std::vector<forms::qt::testing::CutCaption> cut;
+      int checked = 0;
+      forms::qt::testing::CollectCutCaptions(backend, *form, cut, checked);
+      EXPECT_GT(checked, 0) << U(form->Caption());
+      EXPECT_TRUE(cut.empty()) << U(form->Caption()) << ": " << ::testing::PrintToString(cut);
+    }
   });
 }
 

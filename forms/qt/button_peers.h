@@ -20,6 +20,7 @@ class ButtonPeer : public ControlPeer {
   QWidget* Create(QWidget* parent) override;
   void Update(Property property) override;
   void ApplyColors() override { SetPaletteColors(widget_, false, QPalette::Window); }
+  QString CaptionToFit() const override { return CaptionText(); }
 
  private:
   QString CaptionText() const;

@@ -38,6 +38,17 @@ void ContainerPeer::Update(Property property) {
   }
 }
 
+QString ContainerPeer::CaptionToFit() const {
+  // A group box's title; a panel's caption is centred over the whole panel.
+  if (qobject_cast<QGroupBox*>(widget_.data()) == nullptr) return {};
+  return ToQString(static_cast<CaptionedContainer*>(control_)->Caption());
+}
+
+QString LabelPeer::CaptionToFit() const {
+  const auto& model = *static_cast<Label*>(control_);
+  return model.WordWrap() ? QString() : ToQString(model.Caption());
+}
+
 QWidget* LabelPeer::Create(QWidget* parent) {
   auto* label = new QLabel(parent);
   label->setTextFormat(Qt::RichText);
@@ -52,6 +63,7 @@ void LabelPeer::Update(Property property) {
   if (property == Property::kOther) {
     label->setWordWrap(model.WordWrap());
     ApplyColors();
+    FitCaption();
   }
 }
 

@@ -22,6 +22,7 @@ class ContainerPeer : public ControlPeer {
   QWidget* Create(QWidget* parent) override;
   void Update(Property property) override;
   void ApplyColors() override { SetParentOrOwnColors(); }
+  QString CaptionToFit() const override;
 
  private:
   QPointer<QLabel> caption_;  // a panel's caption
@@ -35,6 +36,7 @@ class LabelPeer : public ControlPeer {
   QWidget* Create(QWidget* parent) override;
   void Update(Property property) override;
   void ApplyColors() override;
+  QString CaptionToFit() const override;
 };
 
 class ImagePeer : public ControlPeer {

@@ -7,6 +7,7 @@
 
 #include "forms/application.h"
 #include "forms/form.h"
+#include "forms/qt/caption_fit.h"
 #include "forms/qt/conversions.h"
 #include "forms/qt/qt_backend.h"
 
@@ -124,7 +125,19 @@ void ControlPeer::Changed(Property property) {
       break;
   }
   Update(property);
+  if (property == Property::kBounds || property == Property::kCaption || property == Property::kFont) {
+    FitCaption();
+  }
   syncing_ = false;
+}
+
+void ControlPeer::FitCaption() {
+  if (widget_ == nullptr || control_ == nullptr) return;
+  const QString caption = CaptionToFit();
+  if (caption.isEmpty()) return;
+  const QFont font = ToQFont(control_->Font());
+  const QFont fitted = FittedFont(font, DrawnCaption(caption), CaptionRoom(*widget_));
+  if (widget_->font() != fitted) widget_->setFont(fitted);
 }
 
 void ControlPeer::ApplyCursor() {

@@ -57,6 +57,11 @@ class ControlPeer : public Peer {
   virtual void Update(Property /*property*/) {}
   // Applies the control's colour and font colour (default: a filled background).
   virtual void ApplyColors();
+  // The caption the widget draws on one line ("&" access letters included), fitted to the designed box
+  // (see caption_fit.h); empty for controls without one.
+  virtual QString CaptionToFit() const { return {}; }
+  // Draws the caption in the control's font, narrowed where the box would cut it.
+  void FitCaption();
   // Applies the control's mouse pointer.
   void ApplyCursor();
   // Runs a user action under the application's error handler.
