@@ -166,7 +166,7 @@ bool Application::HookStops(const Message& message) {
 bool Application::DispatchKeyDown(int key, ShiftState shift) {
   if (InModal() || terminated_) return false;
   Form* form = active_form_;
-  const Message message{shift.Contains(ssAlt) ? WM_SYSKEYDOWN : WM_KEYDOWN, key, shift, form};
+  const Message message{IsSystemKey(key, shift) ? WM_SYSKEYDOWN : WM_KEYDOWN, key, shift, form};
   if (HookStops(message)) return true;
   if (form == nullptr || !form->AcceptsInput()) return false;
   bool used = false;
@@ -199,7 +199,7 @@ bool Application::DispatchKeyDown(int key, ShiftState shift) {
 
 bool Application::DispatchKeyUp(int key, ShiftState shift) {
   if (InModal() || terminated_) return false;
-  const Message message{shift.Contains(ssAlt) ? WM_SYSKEYUP : WM_KEYUP, key, shift, active_form_};
+  const Message message{IsSystemKey(key, shift) ? WM_SYSKEYUP : WM_KEYUP, key, shift, active_form_};
   return HookStops(message);
 }
 

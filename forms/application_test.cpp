@@ -155,13 +155,16 @@ TEST_F(ApplicationTest, MessageHookSeesKeyDownsBeforeTheControl) {
   app.TypeText("a");
   app.PressKey(VK_F5);
   app.PressKey('X', ssAlt);
+  app.PressKey(VK_F10);  // the menu key is a system key, like those with Alt
   EXPECT_EQ(seen, (std::vector<std::pair<std::uint32_t, int>>{{WM_KEYDOWN, 'A'},
                                                               {WM_CHAR, 'a'},
                                                               {WM_KEYUP, 'A'},
                                                               {WM_KEYDOWN, VK_F5},
                                                               {WM_KEYUP, VK_F5},
                                                               {WM_SYSKEYDOWN, 'X'},
-                                                              {WM_SYSKEYUP, 'X'}}));
+                                                              {WM_SYSKEYUP, 'X'},
+                                                              {WM_SYSKEYDOWN, VK_F10},
+                                                              {WM_SYSKEYUP, VK_F10}}));
   EXPECT_EQ(text_at_hook, "a");  // the last key-down came after the typing
   EXPECT_EQ(form.Input.Text(), "a");
 }

@@ -53,8 +53,8 @@ inline constexpr int VK_OEM_5 = 0xDC;       // "\|"
 inline constexpr int VK_OEM_6 = 0xDD;       // "]}"
 inline constexpr int VK_OEM_7 = 0xDE;       // "'\""
 
-// Key message numbers, as the application-wide message hook sees them. A key pressed with Alt held comes
-// as a system key-down.
+// Key message numbers, as the application-wide message hook sees them. A key pressed with Alt held, and
+// F10 (the key that selects the menu bar), comes as a system key-down.
 inline constexpr std::uint32_t WM_KEYDOWN = 0x0100;
 inline constexpr std::uint32_t WM_KEYUP = 0x0101;
 inline constexpr std::uint32_t WM_CHAR = 0x0102;
@@ -86,6 +86,9 @@ class ShiftState {
   unsigned bits_ = 0;
 };
 constexpr ShiftState operator|(ShiftKey a, ShiftKey b) { return ShiftState(a) | ShiftState(b); }
+
+// True when a key comes as a system key message (WM_SYSKEYDOWN, WM_SYSKEYUP): with Alt held, or F10.
+constexpr bool IsSystemKey(int key, ShiftState shift) { return shift.Contains(ssAlt) || key == VK_F10; }
 
 // A menu shortcut: a virtual key with a shift state; key 0 is no shortcut.
 struct ShortCut {

@@ -65,9 +65,13 @@ void FormWindow::ApplyBorder() {
     case bsSizeToolWin:
       flags |= Qt::Tool;
       break;
-    default:
-      flags |= Qt::Window;
+    default: {
+      // A window the main window owns is a dialog to the window manager: only those are transient.
+      Application* app = backend_.App();
+      const bool owned = app != nullptr && app->MainForm() != nullptr && app->MainForm() != form_;
+      flags |= owned ? Qt::Dialog : Qt::Window;
       break;
+    }
   }
   if (style != bsNone) flags |= Qt::WindowTitleHint;
   if (form_->HasCloseBox()) flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;

@@ -72,15 +72,16 @@ bool InputFilter::eventFilter(QObject* watched, QEvent* event) {
   }
   FormWindow* window = FormWindowOf(watched);
   if (window == nullptr) return false;
+  auto* widget = static_cast<QWidget*>(watched);
   switch (event->type()) {
     case QEvent::ShortcutOverride:
       // Taken by the window itself, so that no Qt shortcut (mnemonics included) acts on its own.
       event->accept();
       return true;
     case QEvent::KeyPress:
-      return KeyPress(*window, event);
+      return KeyPress(*window, widget, event);
     case QEvent::KeyRelease:
-      return KeyRelease(event);
+      return KeyRelease(*window, widget, event);
     case QEvent::InputMethod: {
       Application* app = backend_.App();
       const std::string typed = FromQString(static_cast<QInputMethodEvent*>(event)->commitString());
@@ -94,11 +95,23 @@ bool InputFilter::eventFilter(QObject* watched, QEvent* event) {
   }
 }
 
-bool InputFilter::KeyPress(FormWindow& window, QEvent* event) {
+bool InputFilter::KeyPress(FormWindow& window, QWidget* widget, QEvent* event) {
   Application* app = backend_.App();
   if (app == nullptr) return true;
   const auto& key = *static_cast<QKeyEvent*>(event);
   const int vk = VirtualKeyOf(key.key(), key.text());
+  alt_alone_ = vk == VK_MENU && (key.modifiers() & ~Qt::AltModifier) == Qt::NoModifier;
+  if (InsideMenuBar(widget)) {
+    // The selected menu bar: its keys are the menu loop's, and one it does not use goes nowhere else;
+    // F10 (or Alt, at its release) leaves it.
+    if (vk == VK_F10) {
+      window.Menu().Leave();
+    } else if (!alt_alone_) {
+      static_cast<QObject*>(widget)->event(event);
+    }
+    event->accept();
+    return true;
+  }
   ShiftState shift = ShiftStateOf(key.modifiers());
   // A modifier key's own press counts it as held.
   if (vk == VK_SHIFT) shift = shift | ssShift;
@@ -106,12 +119,16 @@ bool InputFilter::KeyPress(FormWindow& window, QEvent* event) {
   if (vk == VK_MENU) shift = shift | ssAlt;
   const bool consumed = vk != 0 && app->DispatchKeyDown(vk, shift);
   if (consumed) return true;
+  if (vk == VK_F10 && shift == ShiftState() && window.Model() != nullptr && window.Model()->AcceptsInput()) {
+    window.Menu().SelectForKeyboard();
+    return true;
+  }
   if (shift.Contains(ssAlt)) {
     // Alt with a letter is a system key: it types nothing, but may open a menu by its access letter.
     const std::string typed = FromQString(key.text().toLower());
     char letter = typed.size() == 1 ? typed[0] : 0;
     if (letter == 0 && vk >= 'A' && vk <= 'Z') letter = static_cast<char>(vk);
-    if (letter != 0 && window.Model() != nullptr && window.Model()->AcceptsInput()) {
+      if (letter != 0 && window.Model() != nullptr && window.Model()->AcceptsInput()) {
       window.Menu().OpenByAccessLetter(letter);
     }
     return true;
@@ -120,13 +137,25 @@ bool InputFilter::KeyPress(FormWindow& window, QEvent* event) {
   return true;
 }
 
-bool InputFilter::KeyRelease(QEvent* event) {
+bool InputFilter::KeyRelease(FormWindow& window, QWidget* widget, QEvent* event) {
   Application* app = backend_.App();
   const auto& key = *static_cast<QKeyEvent*>(event);
   // The window system repeats a held key as key-downs alone.
   if (app == nullptr || key.isAutoRepeat()) return true;
   const int vk = VirtualKeyOf(key.key(), key.text());
+  const bool alt_alone = vk == VK_MENU && alt_alone_;
+  alt_alone_ = false;
+  if (InsideMenuBar(widget)) {
+    if (alt_alone) {
+      window.Menu().Leave();
+    } else {
+      static_cast<QObject*>(widget)->event(event);
+    }
+    event->accept();
+    return true;
+  }
   if (vk != 0) app->DispatchKeyUp(vk, ShiftStateOf(key.modifiers()));
+  if (alt_alone && window.Model() != nullptr && window.Model()->AcceptsInput()) window.Menu().SelectForKeyboard();
   return true;
 }
 
@@ -134,6 +163,7 @@ bool InputFilter::Mouse(FormWindow& window, QWidget* widget, QEvent* event) {
   Application* app = backend_.App();
   Form* form = window.Model();
   if (app == nullptr || form == nullptr) return false;
+  if (event->type() == QEvent::MouseButtonPress) alt_alone_ = false;
   if (!form->Enabled() || app->InModal()) {
     // A press on a disabled window brings forward the open window that holds the input.
     if (event->type() == QEvent::MouseButtonPress) window.ForwardToOpenWindow();

@@ -8,6 +8,7 @@
 
 #include "forms/qt/control_peer.h"
 #include "forms/qt/form_window.h"
+#include "forms/qt/menu_peer.h"
 #include "forms/qt/qt_test_fixture.h"
 #include "forms/qt/test_forms.h"
 
@@ -31,6 +32,14 @@ class InputFilterTest : public testing::QtTest {
     QKeyEvent up(QEvent::KeyRelease, key, modifiers, text);
     QApplication::sendEvent(to, &down);
     QApplication::sendEvent(to, &up);
+  }
+
+  // A key press and release where the window system sends it: an open menu, else the focused widget.
+  void Key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QWidget* to = QApplication::activePopupWidget();
+    if (to == nullptr) to = QApplication::focusWidget();
+    ASSERT_NE(to, nullptr);
+    QTest::keyClick(to, static_cast<Qt::Key>(key), modifiers);
   }
 
   testing::AllControlsForm* form = nullptr;
@@ -124,6 +133,45 @@ TEST_F(InputFilterTest, AltWithAnAccessLetterOpensItsMenu) {
   EXPECT_EQ(window->MenuBar()->activeAction(), backend.ActionOf(form->N1));
   EXPECT_EQ(form->Input.Text(), "");
   window->MenuBar()->setActiveAction(nullptr);
+}
+
+TEST_F(InputFilterTest, F10AndAltAloneSelectTheMenuBarWhoseKeysAreItsOwn) {
+  std::vector<Message> seen;
+  app.OnMessage = [&](const Message& message, bool&) { seen.push_back(message); };
+  FormWindow* window = backend.WindowOf(*form);
+  QMenuBar* bar = window->MenuBar();
+  Key(Qt::Key_F10);
+  ASSERT_FALSE(seen.empty());
+  EXPECT_EQ(seen[0].message, WM_SYSKEYDOWN);  // the hook's word search takes no notice of it
+  EXPECT_EQ(seen[0].key, VK_F10);
+  ASSERT_TRUE(window->Menu().Selected());
+  EXPECT_EQ(bar->activeAction(), backend.ActionOf(form->N1));
+  // The selected bar's keys are the menu's: the arrows move through the menus and reach neither the hook
+  // nor the line; a letter types nothing.
+  seen.clear();
+  Key(Qt::Key_Right);
+  EXPECT_EQ(bar->activeAction(), backend.ActionOf(form->N6));
+  Key(Qt::Key_X);
+  EXPECT_TRUE(seen.empty());
+  EXPECT_EQ(form->Input.Text(), "");
+  // Esc leaves the bar; typing reaches the line again.
+  Key(Qt::Key_Escape);
+  EXPECT_FALSE(window->Menu().Selected());
+  Key(Qt::Key_A);
+  EXPECT_EQ(form->Input.Text(), "a");
+  // Alt pressed and released alone selects it too, and again leaves it; Alt with a key in between does not.
+  Key(Qt::Key_Alt);
+  EXPECT_TRUE(window->Menu().Selected());
+  Key(Qt::Key_Alt);
+  EXPECT_FALSE(window->Menu().Selected());
+  QTest::keyPress(line, Qt::Key_Alt);
+  QTest::keyClick(line, Qt::Key_F9, Qt::AltModifier);
+  QTest::keyRelease(line, Qt::Key_Alt);
+  EXPECT_FALSE(window->Menu().Selected());
+  // A disabled window's bar is not selected.
+  form->SetEnabled(false);
+  Key(Qt::Key_F10);
+  EXPECT_FALSE(window->Menu().Selected());
 }
 
 TEST_F(InputFilterTest, TimersFireAtMostEveryTenMilliseconds) {

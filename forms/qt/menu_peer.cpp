@@ -2,6 +2,8 @@
 #include "forms/qt/menu_peer.h"
 
 #include <QAction>
+#include <QCoreApplication>
+#include <QKeyEvent>
 
 #include "forms/application.h"
 #include "forms/qt/conversions.h"
@@ -155,6 +157,37 @@ bool MenuBarPeer::OpenByAccessLetter(char c) {
     return true;
   }
   return false;
+}
+
+bool MenuBarPeer::SelectForKeyboard() {
+  if (menu_ == nullptr || bar_ == nullptr || !bar_->isVisible() || Selected()) return false;
+  for (MenuItem* item : menu_->Items()) {
+    if (!item->Enabled() || !item->Visible()) continue;
+    QAction* action = ActionOf(*item);
+    if (action == nullptr) continue;
+    // The Qt menu bar's keyboard state is the one an open menu steps back to with Esc: open the first
+    // menu and step back at once, before anything is drawn.
+    bar_->setActiveAction(action);
+    if (QMenu* popup = action->menu(); popup != nullptr && popup->isVisible()) {
+      QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+      QCoreApplication::sendEvent(popup, &escape);
+    }
+    return Selected();
+  }
+  return false;
+}
+
+bool MenuBarPeer::Selected() const {
+  return bar_ != nullptr && bar_->isVisible() && (bar_->activeAction() != nullptr || bar_->hasFocus());
+}
+
+void MenuBarPeer::Leave() {
+  if (bar_ == nullptr) return;
+  if (QAction* active = bar_->activeAction()) {
+    if (QMenu* popup = active->menu(); popup != nullptr && popup->isVisible()) popup->hide();
+  }
+  QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+  QCoreApplication::sendEvent(bar_, &escape);
 }
 
 }  // namespace forms::qt

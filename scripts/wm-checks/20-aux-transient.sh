@@ -5,19 +5,25 @@ source "$(dirname "$0")/lib.sh"
 no_shake
 start_zorvtalk
 
-# Opens an auxiliary window through the keyboard (ALT-LETTER, then the item's letter) and checks it.
+# Opens an auxiliary window through the menu keys, checks it, and closes it the window manager's way
+# (Alt+F4), which must give the main window back.
 aux_window() {  # title keys...
   local title=$1; shift
   keys "$@"
   local aux
-  aux=$(wait_window "$pid" "$title")
+  wait_window "$pid" "$title"
+  aux=$window
   expect "\"$title\" is transient for $(transient_for "$aux"), not the main window $main" \
     [ "$(transient_for "$aux")" = "$main" ]
   wait_until "\"$title\" is not above the main window" above "$aux" "$main"
   click "$main" 300 150
   wait_until "\"$title\" is buried after a click on the main window" above "$aux" "$main"
-  wait_until "\"$title\" is not the active window after a click on the main window" \
-    [ "$(active_window)" = "$aux" ]
+  wait_until "\"$title\" is not the active window after a click on the main window" is_active "$aux"
+  keys alt+F4
+  wait_until "\"$title\" stays open after Alt+F4" is_gone "$pid" "$title"
+  wait_until "the main window is not active after \"$title\" closed" is_active "$main"
 }
 
 aux_window "О программе" alt+Cyrillic_pe Cyrillic_o
+aux_window "Виртуальная клавиатура" F10 Right Right Return Return
+aux_window "Редактор" F10 Right Right Down Cyrillic_de

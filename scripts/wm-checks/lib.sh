@@ -2,13 +2,14 @@
 # folder named NN-name.sh; it runs in a fresh copy of assets/ as its working directory, on a display of
 # its own with openbox managing it, and passes when it exits 0. Helpers:
 #   start_zorvtalk / start_zorvset     start the real program here; sets $pid and $main (its window)
-#   wait_window PID TITLE              waits for a mapped window of PID with that title; prints its id
+#   wait_window PID TITLE              waits for a mapped window of PID with that title; sets $window
 #   stacking                           _NET_CLIENT_LIST_STACKING, bottom to top, one id a line
 #   prop WINDOW NAME                   the value of one property as xprop prints it
 #   keys KEYSYM...                     presses keys in the focused window, one after another
 #   click WINDOW X Y                   a left click at client coordinates of WINDOW
 #   expect TEXT CONDITION...           runs CONDITION; on failure reports TEXT and fails the check
 #   wait_until TEXT CONDITION...       retries CONDITION for up to 10 seconds, then fails like expect
+#   is_active WINDOW, is_shown PID TITLE, is_gone PID TITLE, above A B   conditions for the two above
 set -uo pipefail
 
 check_name=$(basename "$0" .sh)
@@ -52,7 +53,7 @@ wait_window() {  # pid title
   for i in $(seq 150); do
     ids=$(windows_of "$1" "$2")
     if [ -n "$ids" ]; then
-      echo "$ids" | head -1
+      window=$(echo "$ids" | head -1)
       return 0
     fi
     kill -0 "$1" 2>/dev/null || fail "the program ended before its window \"$2\" appeared"
@@ -65,7 +66,8 @@ start_program() {  # binary title
   QT_QPA_PLATFORM=xcb "$1" >>"$check_log" 2>&1 &
   pid=$!
   started_pids+=("$pid")
-  main=$(wait_window "$pid" "$2")
+  wait_window "$pid" "$2"
+  main=$window
 }
 
 start_zorvtalk() { start_program "$ZORVTALK" Zorvtalk; }
@@ -104,8 +106,14 @@ active_window() {
   printf '%d\n' "$(xprop -root _NET_ACTIVE_WINDOW | sed 's/.*# *//; s/,.*//')"
 }
 
+# Conditions for expect and wait_until.
+is_active() { [ "$(active_window)" = "$1" ]; }        # window
+is_gone() { [ -z "$(windows_of "$1" "$2")" ]; }       # pid title
+is_shown() { [ -n "$(windows_of "$1" "$2")" ]; }      # pid title
+
 keys() {
   local k
+  echo "keys: $*"
   for k in "$@"; do
     xdotool key --clearmodifiers "$k"
     sleep 0.15
