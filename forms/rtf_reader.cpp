@@ -274,7 +274,12 @@ class Reader {
     if (p_ == end_) return {};
     ++p_;
     stack_.push_back(state_);  // the state outside the document
+    paragraph_.reserve(256);
     while (p_ < end_ && !stack_.empty()) {
+      if (InText() && fallback_left_ == 0) {
+        TextRun();
+        if (p_ == end_) break;
+      }
       switch (kClass[static_cast<unsigned char>(*p_)]) {
         case kPlain:
           PlainRun();
@@ -302,6 +307,67 @@ class Reader {
  private:
   bool InText() const { return !state_.font_table; }
   bool InRootGroup() const { return stack_.size() == 1; }
+
+  // The body of a knowledge base is almost all plain characters, \'hh escapes and \par with its line
+  // break: they are taken here in one loop, without the general dispatch. Anything else (a group, any
+  // other control, a cut escape) ends the run and is read by the general path.
+  void TextRun() {
+    const char* p = p_;
+    const ByteMap* map = map_;
+    // Characters go straight into the paragraph's buffer, opened to its whole capacity for the run.
+    std::size_t used = paragraph_.size();
+    paragraph_.resize(std::max<std::size_t>(paragraph_.capacity(), 256));
+    char* out = paragraph_.data() + used;
+    char* limit = paragraph_.data() + paragraph_.size();
+    const auto put = [&](unsigned char byte) {
+      if (out == limit) {
+        used = static_cast<std::size_t>(out - paragraph_.data());
+        paragraph_.resize(paragraph_.size() * 2);
+        out = paragraph_.data() + used;
+        limit = paragraph_.data() + paragraph_.size();
+      }
+      *out++ = static_cast<char>(map == nullptr ? byte : (*map)[byte]);
+    };
+    while (p < end_) {
+      const auto c = static_cast<unsigned char>(*p);
+      switch (kClass[c]) {
+        case kPlain:
+          put(c);
+          ++p;
+          continue;
+        case kIgnored:
+          ++p;
+          continue;
+        case kBackslash:
+          if (end_ - p >= 4 && p[1] == '\'') {
+            const int high = kHex[static_cast<unsigned char>(p[2])];
+            const int low = kHex[static_cast<unsigned char>(p[3])];
+            if ((high | low) < 0) break;
+            put(static_cast<unsigned char>(high * 16 + low));
+            p += 4;
+            continue;
+          }
+          // \par not followed by a letter, digit or "-" (which would make it another word or give it a
+          // parameter), and not cut off by the end.
+          if (end_ - p >= 5 && p[1] == 'p' && p[2] == 'a' && p[3] == 'r' && !IsLetter(p[4]) && !IsDigit(p[4]) &&
+              p[4] != '-') {
+            paragraph_.resize(static_cast<std::size_t>(out - paragraph_.data()));
+            EndLine();
+            paragraph_.resize(paragraph_.capacity());
+            out = paragraph_.data();
+            limit = out + paragraph_.size();
+            p += p[4] == ' ' ? 5 : 4;
+            continue;
+          }
+          break;
+        default:
+          break;
+      }
+      break;
+    }
+    paragraph_.resize(static_cast<std::size_t>(out - paragraph_.data()));
+    p_ = p;
+  }
 
   void PlainRun() {
     const char* start = p_;
@@ -413,22 +479,9 @@ class Reader {
       if (ConsumeFallback()) return;
       const auto byte = static_cast<unsigned char>(high * 16 + low);
       Emit(map_ == nullptr ? byte : (*map_)[byte]);
-      if (InText()) EscapeRun();
       return;
     }
     DoSymbol(c);
-  }
-
-  // Cyrillic text is almost all \'hh escapes in a row: take them in one tight loop.
-  void EscapeRun() {
-    while (end_ - p_ >= 4 && p_[0] == '\\' && p_[1] == '\'') {
-      const int high = kHex[static_cast<unsigned char>(p_[2])];
-      const int low = kHex[static_cast<unsigned char>(p_[3])];
-      if ((high | low) < 0) return;
-      const auto byte = static_cast<unsigned char>(high * 16 + low);
-      paragraph_.push_back(static_cast<char>(map_ == nullptr ? byte : (*map_)[byte]));
-      p_ += 4;
-    }
   }
 
   // True when the token just read is one of the fallback characters after \uN.
