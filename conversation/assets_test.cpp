@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <ostream>
 #include <set>
 #include <string>
@@ -17,6 +18,7 @@
 
 #include "conversation/dialogue_engine.h"
 #include "conversation/engine_test_support.h"
+#include "conversation/knowledge_entry.h"
 #include "conversation/pattern_lists.h"
 #include "conversation/phrase_scan.h"
 #include "forms/line_list.h"
@@ -199,6 +201,11 @@ std::vector<Entry> KnowledgeBase() {
     EXPECT_EQ(entry.key.find(';'), std::string::npos);
     EXPECT_NE(entry.key.back(), ' ') << "the key ends with a blank";
     EXPECT_NE(entry.key.front(), '_');
+    // A word of one character is found in every phrase (at its end, if nowhere else), so a key ending
+    // in one would be hit by nearly any phrase that holds its first words.
+    const std::size_t last_word = entry.key.rfind(' ');
+    EXPECT_GE(entry.key.size() - (last_word == std::string::npos ? 0 : last_word + 1), 2u)
+        << "the key ends in a word of one letter";
     // A branch entry continues the conversation of the entry just above its depth.
     EXPECT_LE(entry.depth, previous_depth + 1) << "a branch entry without a parent one level up";
     previous_depth = entry.depth;
@@ -227,7 +234,7 @@ TEST(AssetsTest, KnowledgeBaseKeepsTheEntryGrammar) {
   }
   EXPECT_GT(depth1, 0);
   EXPECT_GT(depth2, 0);
-  EXPECT_EQ(leaving, 1) << "exactly one main entry makes the program leave";
+  EXPECT_GE(leaving, 1) << "a farewell makes the program leave";
 }
 
 TEST(AssetsTest, NoKeyIsHiddenBehindTheCensorList) {
@@ -443,7 +450,7 @@ INSTANTIATE_TEST_SUITE_P(
                                    {{"покажи мне картинку", "Показать я, увы", false},
                                     {"пока не знаю", "Ничего, всему своё время", false},
                                     {"меня это успокаивает", "Спокойствие — это прекрасно", false},
-                                    {"до свидания", "До свидания!", false},
+                                    {"до встречи", "Было приятно поговорить!", false},
                                     {"ну всё, пока!", "Пока! Было приятно поболтать", true}}},
                       Conversation{"HowAreYou",
                                    {{"привет, как дела?", "Отлично, спасибо! А у тебя как дела?", false},
@@ -467,6 +474,109 @@ INSTANTIATE_TEST_SUITE_P(
                                     {"да, кошка", "Кошки — это чудо!", false},
                                     {"её зовут Мурка", "Какое милое имя!", false}}}),
     [](const ::testing::TestParamInfo<Conversation>& info) { return std::string(info.param.name); });
+
+// ---- Ordinary phrases and farewells
+
+// Whether the entry's key is found in the phrase the way the main search finds it: whole, or word by
+// word in order.
+bool KeyFound(const std::string& phrase, const std::string& key) {
+  const ScanPhrase scanned(phrase);
+  ScanState whole;
+  if (ScanMatch(scanned, key, whole)) return true;
+  ScanState state;
+  KeyWords words(key);
+  while (const auto word = words.Next()) {
+    if (!ScanMatch(scanned, *word, state)) return false;
+  }
+  return true;
+}
+
+std::vector<std::string> OrdinaryPhrases() {
+  std::ifstream in(std::string(ZORVANE_TESTDATA) + "/conversation/ordinary_phrases.txt");
+  std::vector<std::string> phrases;
+  for (std::string line; std::getline(in, line);) {
+    if (!line.empty()) phrases.push_back(line);
+  }
+  return phrases;
+}
+
+class OrdinaryPhraseTest : public ConversationTest {
+ protected:
+  struct Answer {
+    bool leaves = false;
+    std::optional<Entry> entry;  // the entry that answered, if one did
+    std::string reply;           // UTF-8
+  };
+  // Says the phrase (UTF-8) to a program that has just started: no context, no previous reply.
+  Answer Say(const std::string& phrase) {
+    testing::Events events;
+    testing::RecordingWindow window(events);
+    forms::RichLines re2;
+    DialogueEngine engine(window, re2, random_);
+    window.input = forms::Utf8ToCp1251(phrase);
+    engine.Speak();
+    Answer answer;
+    answer.leaves = window.t4;
+    answer.reply = forms::Cp1251ToUtf8(window.view.back());
+    if (engine.ConversationDepth() == 1) {
+      for (const Entry& entry : entries_) {
+        if (entry.line == engine.BranchAnchor()) answer.entry = entry;
+      }
+    }
+    return answer;
+  }
+  const std::vector<Entry> entries_ = KnowledgeBase();
+};
+
+TEST_F(OrdinaryPhraseTest, NoneEndsTheProgramOrMeetsAKeyEndingInAOneLetterWord) {
+  const std::vector<std::string> phrases = OrdinaryPhrases();
+  ASSERT_GE(phrases.size(), 300u);
+  for (const std::string& phrase : phrases) {
+    const Answer answer = Say(phrase);
+    EXPECT_FALSE(answer.leaves) << phrase << " -> " << answer.reply;
+    if (!answer.entry) continue;
+    const std::string& key = answer.entry->key;
+    EXPECT_FALSE(answer.entry->leave) << phrase << " -> " << forms::Cp1251ToUtf8(key);
+    const std::size_t last_word = key.rfind(' ');
+    EXPECT_GE(key.size() - (last_word == std::string::npos ? 0 : last_word + 1), 2u)
+        << phrase << " -> " << forms::Cp1251ToUtf8(key);
+  }
+}
+
+TEST_F(OrdinaryPhraseTest, FarewellsEndTheProgram) {
+  for (const char* farewell : {"до свидания", "пока!", "всего доброго", "Ну всё, пока!", "Пока-пока",
+                               "До свидания, друг!", "всего хорошего", "досвидания"}) {
+    const Answer answer = Say(farewell);
+    EXPECT_TRUE(answer.leaves) << farewell << " -> " << answer.reply;
+  }
+}
+
+TEST(AssetsTest, NoPhraseTheProgramSaysEndsAnotherOne) {
+  // In exchange-file mode one program's reply is the other's phrase: only a farewell may answer with
+  // one.
+  const std::vector<Entry> entries = KnowledgeBase();
+  std::vector<std::string> leaving_keys;
+  for (const Entry& entry : entries) {
+    if (entry.leave) leaving_keys.push_back(entry.key);
+  }
+  ASSERT_FALSE(leaving_keys.empty());
+  std::vector<std::string> said;
+  for (const Entry& entry : entries) {
+    if (!entry.leave) said.insert(said.end(), entry.replies.begin(), entry.replies.end());
+  }
+  for (const char* list : {"Base/W1.Dat", "Base/W2.Dat", "Base/Povtor.Dat", "Base/X.Dat",
+                           "Base/BigString.Dat", "Base/Pause.Dat", "Base/AI.dat", "Base/Begin.dat"}) {
+    const std::vector<std::string> lines = CrLfLines(list);
+    said.insert(said.end(), lines.begin(), lines.end());
+  }
+  for (const std::string& text : said) {
+    const std::string phrase = NormalisePhrase(text);
+    for (const std::string& key : leaving_keys) {
+      EXPECT_FALSE(KeyFound(phrase, key))
+          << forms::Cp1251ToUtf8(text) << " holds " << forms::Cp1251ToUtf8(key);
+    }
+  }
+}
 
 }  // namespace
 }  // namespace conversation

@@ -204,6 +204,29 @@ TEST_F(ZorvtalkQtTest, ATypedPhraseAndEnterAreAnsweredFromTheBundledKnowledgeBas
   });
 }
 
+TEST_F(ZorvtalkQtTest, OnlyAFarewellStartsTheLeavingAnimation) {
+  RunInLoop([](forms::qt::QtBackend& backend, TForm1& f) {
+    ASSERT_TRUE(WaitForFirstIdle(f));
+    QWidget* input = backend.WidgetOf(f.Input);
+    ASSERT_NE(input, nullptr);
+    const struct {
+      const char* phrase;
+      bool leaves;
+    } kTurns[] = {
+        {"подожди пока", false}, {"я пока подумаю", false}, {"ты был прав", false}, {"до свидания", true}};
+    for (const auto& turn : kTurns) {
+      TypeInto(input, Q(turn.phrase));
+      QTest::qWait(30);
+      QTest::keyClick(input, Qt::Key_Return);
+      QTest::qWait(30);
+      EXPECT_EQ(U(f.Input.Text()), "") << turn.phrase << " was answered";
+      EXPECT_EQ(f.T4.Enabled(), turn.leaves) << turn.phrase;
+    }
+    // The animation is not left to run: the test's loop ends here.
+    f.T4.SetEnabled(false);
+  });
+}
+
 TEST_F(ZorvtalkQtTest, AGreetingDrawnAtStartIsShownAndLoggedAfterTheHeader) {
   LowerBoundRandom random;
   RunInLoop(random, [](forms::qt::QtBackend& backend, TForm1& f) {
