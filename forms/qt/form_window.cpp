@@ -9,6 +9,7 @@
 #include "forms/qt/conversions.h"
 #include "forms/qt/menu_peer.h"
 #include "forms/qt/qt_backend.h"
+#include "forms/qt/window_hints.h"
 
 namespace forms::qt {
 
@@ -79,15 +80,15 @@ void FormWindow::ApplyBorder() {
     if ((icons & biMinimize) != 0) flags |= Qt::WindowMinimizeButtonHint;
     if ((icons & biMaximize) != 0 && form_->Resizable()) flags |= Qt::WindowMaximizeButtonHint;
   }
-  if (windowFlags() == flags) return;
-  const bool visible = isVisible();
-  setWindowFlags(flags);
-  if (visible) {
-    show();
-  } else {
-    // The native window, so that its frame is known before the window is first shown.
-    winId();
+  if (windowFlags() != flags) {
+    const bool visible = isVisible();
+    setWindowFlags(flags);
+    if (visible) show();
   }
+  // The native window, so that its frame is known before the window is first shown; then the window
+  // manager's hints, which Qt sets anew with the flags.
+  winId();
+  ApplyMotifHints(*this, MotifHintsFor(style, icons));
 }
 
 void FormWindow::ApplyOwner() {

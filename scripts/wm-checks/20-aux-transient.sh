@@ -19,9 +19,7 @@ aux_window() {  # title keys...
   click "$main" 300 150
   wait_until "\"$title\" is buried after a click on the main window" above "$aux" "$main"
   wait_until "\"$title\" is not the active window after a click on the main window" is_active "$aux"
-  keys alt+F4
-  wait_until "\"$title\" stays open after Alt+F4" is_gone "$pid" "$title"
-  wait_until "the main window is not active after \"$title\" closed" is_active "$main"
+  close_aux "$title"
 }
 
 aux_window "О программе" alt+Cyrillic_pe Cyrillic_o

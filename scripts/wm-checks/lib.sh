@@ -7,6 +7,8 @@
 #   prop WINDOW NAME                   the value of one property as xprop prints it
 #   keys KEYSYM...                     presses keys in the focused window, one after another
 #   click WINDOW X Y                   a left click at client coordinates of WINDOW
+#   close_aux TITLE                    Alt+F4 (openbox's close) on the open auxiliary window TITLE, which
+#                                      must go and give the main window back
 #   expect TEXT CONDITION...           runs CONDITION; on failure reports TEXT and fails the check
 #   wait_until TEXT CONDITION...       retries CONDITION for up to 10 seconds, then fails like expect
 #   is_active WINDOW, is_shown PID TITLE, is_gone PID TITLE, above A B   conditions for the two above
@@ -123,4 +125,10 @@ keys() {
 click() {  # window x y
   xdotool mousemove --window "$1" "$2" "$3" click 1
   sleep 0.3
+}
+
+close_aux() {  # title
+  keys alt+F4
+  wait_until "\"$1\" stays open after Alt+F4" is_gone "$pid" "$1"
+  wait_until "the main window is not active after \"$1\" closed" is_active "$main"
 }
