@@ -4,8 +4,11 @@
 #include <QDialogButtonBox>
 #include <QFontDatabase>
 #include <QGridLayout>
-#include <QLabel>
+#include <QGroupBox>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QSet>
+#include <QVBoxLayout>
 #include <algorithm>
 
 #include "forms/qt/conversions.h"
@@ -26,32 +29,58 @@ int StyleRow(FontStyles style) {
   return bold ? (italic ? 3 : 2) : (italic ? 1 : 0);
 }
 
+// The lists' height: some ten rows, as the platform's dialog shows.
+constexpr int kListHeight = 150;
+
 }  // namespace
+
+QStringList FontFamiliesToList(const QStringList& installed, const QString& current) {
+  static const QRegularExpression foundry(QStringLiteral("\\s*\\[[^\\]]*\\]\\s*$"));
+  QStringList families;
+  QSet<QString> seen;
+  for (QString family : installed) {
+    family.remove(foundry);
+    family = family.trimmed();
+    if (family.isEmpty() || seen.contains(family.toCaseFolded())) continue;
+    seen.insert(family.toCaseFolded());
+    families << family;
+  }
+  std::sort(families.begin(), families.end(), [](const QString& a, const QString& b) {
+    return QString::compare(a, b, Qt::CaseInsensitive) < 0;
+  });
+  if (!current.isEmpty() && !seen.contains(current.toCaseFolded())) families.prepend(current);
+  return families;
+}
 
 FontChooser::FontChooser(const FontDialogRequest& request, QWidget* parent)
     : QDialog(parent), request_(request) {
   setWindowTitle(ToQString("Шрифт"_cp1251));
   setWindowModality(Qt::ApplicationModal);
   auto* grid = new QGridLayout(this);
-  grid->addWidget(new QLabel(ToQString("Шрифт:"_cp1251)), 0, 0);
-  grid->addWidget(new QLabel(ToQString("Начертание:"_cp1251)), 0, 1);
-  grid->addWidget(new QLabel(ToQString("Размер:"_cp1251)), 0, 2);
+  const char* const captions[] = {"&Шрифт:", "&Начертание:", "&Размер:"};
+  for (int column = 0; column < 3; ++column) {
+    labels_[column] = new QLabel(QString::fromUtf8(captions[column]));
+    grid->addWidget(labels_[column], 0, column, Qt::AlignLeft | Qt::AlignBottom);
+  }
 
-  face_ = new QComboBox;
-  QStringList faces = QFontDatabase::families();
+  face_ = new QListWidget;
   const QString current = ToQString(request.font.name);
-  if (!faces.contains(current, Qt::CaseInsensitive)) faces.prepend(current);
+  const QStringList faces = FontFamiliesToList(QFontDatabase::families(), current);
   face_->addItems(faces);
-  face_->setCurrentIndex(static_cast<int>(faces.indexOf(current)));
-  if (face_->currentIndex() < 0) face_->setCurrentIndex(face_->findText(current, Qt::MatchFixedString));
-  grid->addWidget(face_, 1, 0);
+  face_->setFixedHeight(kListHeight);
+  face_->setMinimumWidth(180);
+  SetFace(current);
+  labels_[0]->setBuddy(face_);
+  grid->addWidget(face_, 1, 0, Qt::AlignTop);
 
   style_ = new QListWidget;
   for (const char* name : {"обычный", "курсив", "полужирный", "полужирный курсив"}) {
     style_->addItem(QString::fromUtf8(name));
   }
   style_->setCurrentRow(StyleRow(request.font.style));
-  grid->addWidget(style_, 1, 1);
+  style_->setFixedHeight(kListHeight);
+  labels_[1]->setBuddy(style_);
+  grid->addWidget(style_, 1, 1, Qt::AlignTop);
 
   size_ = new QSpinBox;
   const bool limited =
@@ -63,27 +92,54 @@ FontChooser::FontChooser(const FontDialogRequest& request, QWidget* parent)
     size_->setRange(1, 1638);
   }
   size_->setValue(request.font.size);
+  labels_[2]->setBuddy(size_);
   grid->addWidget(size_, 1, 2, Qt::AlignTop);
 
+  // Effects (when offered) and the sample side by side under the lists.
   if ((request.options & fdEffects) != 0) {
+    auto* effects = new QGroupBox(ToQString("Видоизменение"_cp1251));
+    auto* column = new QVBoxLayout(effects);
     underline_ = new QCheckBox(ToQString("Подчёркнутый"_cp1251));
     strike_out_ = new QCheckBox(ToQString("Зачёркнутый"_cp1251));
     underline_->setChecked(request.font.style.Contains(fsUnderline));
     strike_out_->setChecked(request.font.style.Contains(fsStrikeOut));
-    grid->addWidget(underline_, 2, 0);
-    grid->addWidget(strike_out_, 3, 0);
+    column->addWidget(underline_);
+    column->addWidget(strike_out_);
+    grid->addWidget(effects, 2, 0, Qt::AlignTop);
   }
+
+  auto* sample_box = new QGroupBox(ToQString("Образец"_cp1251));
+  auto* sample_layout = new QVBoxLayout(sample_box);
+  sample_ = new QLabel(QString::fromUtf8("АаБбYyZz"));
+  sample_->setAlignment(Qt::AlignCenter);
+  sample_->setFixedHeight(60);
+  sample_->setMinimumWidth(200);
+  sample_layout->addWidget(sample_);
+  grid->addWidget(sample_box, 2, 1, 1, 2);
 
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
   buttons->button(QDialogButtonBox::Cancel)->setText(ToQString("Отмена"_cp1251));
   connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-  grid->addWidget(buttons, 4, 0, 1, 3);
+  grid->addWidget(buttons, 3, 0, 1, 3);
+
+  connect(face_, &QListWidget::currentRowChanged, this, [this] { ShowSample(); });
+  connect(style_, &QListWidget::currentRowChanged, this, [this] { ShowSample(); });
+  connect(size_, &QSpinBox::valueChanged, this, [this] { ShowSample(); });
+  for (QCheckBox* box : {underline_, strike_out_}) {
+    if (box != nullptr) connect(box, &QCheckBox::toggled, this, [this] { ShowSample(); });
+  }
+  ShowSample();
+}
+
+void FontChooser::ShowSample() {
+  const Font font = Chosen();
+  sample_->setFont(ToQFont(font.name, font.size, font.style));
 }
 
 Font FontChooser::Chosen() const {
   Font font = request_.font;
-  font.name = FromQString(face_->currentText());
+  if (const QListWidgetItem* item = face_->currentItem()) font.name = FromQString(item->text());
   font.size = size_->value();
   const int row = std::clamp(style_->currentRow(), 0, 3);
   font.style.Set(fsBold, kStyles[row].Contains(fsBold));
@@ -94,8 +150,10 @@ Font FontChooser::Chosen() const {
 }
 
 void FontChooser::SetFace(const QString& face) {
-  const int index = face_->findText(face, Qt::MatchFixedString);
-  if (index >= 0) face_->setCurrentIndex(index);
+  const QList<QListWidgetItem*> found = face_->findItems(face, Qt::MatchFixedString);
+  if (found.isEmpty()) return;
+  face_->setCurrentItem(found.front());
+  face_->scrollToItem(found.front(), QAbstractItemView::PositionAtTop);
 }
 
 void FontChooser::SetSize(int points) { size_->setValue(points); }

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSet>
 #include <cstdlib>
 #include <memory>
 
@@ -105,7 +106,8 @@ TEST_F(ModalDialogsTest, TheFontDialogOffersFaceStyleAndSizeWithinTheOptions) {
   form->FontDialog1.SetMaxFontSize(8);
   WhenModal<FontChooser>([](FontChooser* dialog) {
     // The designed face is listed although it is not installed; no effects; the size is fixed.
-    EXPECT_EQ(dialog->FaceBox()->currentText(), "MS Sans Serif");
+    ASSERT_NE(dialog->FaceList()->currentItem(), nullptr);
+    EXPECT_EQ(dialog->FaceList()->currentItem()->text(), "MS Sans Serif");
     EXPECT_EQ(dialog->StyleList()->count(), 4);
     EXPECT_EQ(dialog->UnderlineBox(), nullptr);
     EXPECT_FALSE(dialog->SizeBox()->isEnabled());
@@ -133,6 +135,50 @@ TEST_F(ModalDialogsTest, TheFontDialogWithEffectsOffersUnderlineAndStrikeOut) {
   EXPECT_EQ(form->FontDialog1.Font().name, "DejaVu Serif");
   EXPECT_EQ(form->FontDialog1.Font().size, 12);
   EXPECT_TRUE(form->FontDialog1.Font().style.Contains(fsUnderline));
+}
+
+TEST_F(ModalDialogsTest, TheFontDialogListsEachFamilyOnceUnderItsLabelWithASample) {
+  WhenModal<FontChooser>([](FontChooser* dialog) {
+    QApplication::processEvents();
+    QListWidget* faces = dialog->FaceList();
+    QSet<QString> seen;
+    for (int i = 0; i < faces->count(); ++i) {
+      const QString face = faces->item(i)->text();
+      EXPECT_FALSE(face.contains('[')) << face.toStdString();
+      EXPECT_FALSE(seen.contains(face.toCaseFolded())) << face.toStdString() << " twice";
+      seen.insert(face.toCaseFolded());
+    }
+    EXPECT_TRUE(seen.contains(QStringLiteral("dejavu sans")));
+    // Each list right under its label, the labels on one line.
+    QWidget* lists[] = {faces, dialog->StyleList(), dialog->SizeBox()};
+    for (int column = 0; column < 3; ++column) {
+      const QRect label = dialog->ColumnLabel(column)->geometry();
+      const QRect list = lists[column]->geometry();
+      EXPECT_EQ(label.top(), dialog->ColumnLabel(0)->geometry().top()) << column;
+      EXPECT_GE(list.top(), label.bottom()) << column;
+      EXPECT_LE(list.top() - label.bottom(), 8) << column;
+      EXPECT_EQ(list.left(), label.left()) << column;
+    }
+    // The sample follows the choice.
+    EXPECT_FALSE(dialog->Sample()->text().isEmpty());
+    dialog->SetFace("DejaVu Serif");
+    dialog->SetSize(12);
+    dialog->SetStyle(FontStyles{fsBold});
+    EXPECT_EQ(dialog->Sample()->font().family(), "DejaVu Serif");
+    EXPECT_EQ(dialog->Sample()->font().pixelSize(), 16);
+    EXPECT_TRUE(dialog->Sample()->font().bold());
+    dialog->reject();
+  });
+  EXPECT_FALSE(form->FontDialog1.Execute());
+}
+
+TEST(FontFamiliesToListTest, FoundriesAndLetterCaseGiveOneEntry) {
+  const QStringList installed = {"D050000L [urw]",  "D050000L [URW ]",     "DejaVu Sans", "dejavu sans",
+                                 "Courier [Adobe]", "Courier [Bitstream]", "Arial"};
+  EXPECT_EQ(FontFamiliesToList(installed, "Arial"),
+            (QStringList{"Arial", "Courier", "D050000L", "DejaVu Sans"}));
+  EXPECT_EQ(FontFamiliesToList(installed, "MS Sans Serif"),
+            (QStringList{"MS Sans Serif", "Arial", "Courier", "D050000L", "DejaVu Sans"}));
 }
 
 }  // namespace
