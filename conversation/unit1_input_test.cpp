@@ -257,25 +257,34 @@ TEST_F(InputAidsTest, GuardRunsWhileThePumpIsOff) {
 TEST_F(InputAidsTest, LineSentBeforeTheGuardReachesItsReservedCharacterIsRefusedWhole) {
   // The issue seen in the program: Enter typed right after the reserved character beat the guard.
   const char* kTexts[] = {"ключ^ответ", "фраза;", "в_етка", "пока@", "a;b"};
-  for (const bool by_click : {false, true}) {
+  enum class Send { kEnter, kClick, kInCode };
+  for (const Send send : {Send::kEnter, Send::kClick, Send::kInCode}) {
     for (const char* text : kTexts) {
-      SCOPED_TRACE(std::string(text) + (by_click ? " clicked" : " entered"));
+      SCOPED_TRACE(std::string(text) + " sent by " + std::to_string(static_cast<int>(send)));
       TForm1& f = form1();
+      f.RE1.SetEnabled(true);
       const std::string words = FileBytes("Base\\Words.Dat");
       const std::string statements = FileBytes("Base\\W2.Dat");
       const auto view = ViewLines();
       const auto log = LogLines();
       f.T5.SetTag(0);
-      Type(text);
-      // One tick: the pump enables sending, the guard has looked at the first character only.
-      Advance(1);
-      ASSERT_EQ(InputText(), text);
-      ASSERT_TRUE(f.Talk.Enabled());
-      backend.ClearRecords();
-      if (by_click) {
-        EXPECT_TRUE(app->ClickControl(f.Speak));
+      if (send == Send::kInCode) {
+        // The text set and "Сказать" clicked by the program in the same tick, before any guard tick.
+        backend.ClearRecords();
+        f.Input.SetText(W(text));
+        f.Speak.Click();
       } else {
-        PressEnter();
+        Type(text);
+        // One tick: the pump enables sending, the guard has looked at the first character only.
+        Advance(1);
+        ASSERT_EQ(InputText(), text);
+        ASSERT_TRUE(f.Talk.Enabled());
+        backend.ClearRecords();
+        if (send == Send::kClick) {
+          EXPECT_TRUE(app->ClickControl(f.Speak));
+        } else {
+          PressEnter();
+        }
       }
       EXPECT_EQ(InputText(), "");
       EXPECT_FALSE(f.RE1.Enabled());

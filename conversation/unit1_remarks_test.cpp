@@ -321,6 +321,28 @@ INSTANTIATE_TEST_SUITE_P(Draws, GreetingTest,
                                            GreetingCase{"Two", 2, 0, {}}, GreetingCase{"Three", 3, 0, {}}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(RemarksTest, GreetingDueTogetherWithAShakeWaitsForItsEnd) {
+  SetConfigRow(3, "Sound effect=Yes");
+  ASSERT_EQ(StartAndSettle(), 0);
+  TForm1& f = form1();
+  ASSERT_FALSE(f.T7.Enabled());
+  f.N2Click();
+  // Which of the two due timers fires first is the platform's affair: here the greeting comes first.
+  const std::size_t draws = random.Draws().size();
+  f.T10Timer();
+  EXPECT_EQ(random.Draws().size(), draws) << "nothing drawn while the shake is still to come";
+  EXPECT_TRUE(f.T10.Enabled());
+  // The shake (125 moves), then the greeting it arms once more.
+  random.Expect(1, 250, 125);
+  for (int i = 0; i < 250; ++i) random.Expect(1, 105, 100);
+  random.Expect(1, 3, 1);
+  random.Expect(0, 2, 0);
+  Advance(5);
+  EXPECT_EQ(random.Pending(), 0u);
+  EXPECT_EQ(ViewLines(), std::vector<std::string>{"Здравствуй! Поговорим?"});
+  EXPECT_EQ(LogLines(), std::vector<std::string>{"[12:34:56] CPU:     Здравствуй! Поговорим?"});
+}
+
 TEST_F(RemarksTest, EmptyGreetingFileGivesAnEmptyGreeting) {
   WritePlain("Base\\Begin.dat", {});
   ASSERT_EQ(StartAndSettle(), 0);
