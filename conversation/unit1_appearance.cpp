@@ -93,7 +93,8 @@ void TForm1::N13Click() {
   RE1.SetColor(forms::clSilver);
   Input.SetColor(forms::clSilver);
   Input.SetFontColor(forms::clBlack);
-  Input.SetFontStyle({forms::fsBold});
+  // The design style of the input line: plain.
+  Input.SetFontStyle({});
   Speak.SetFontColor(forms::clBlack);
   Cancel.SetFontColor(forms::clBlack);
   EnRus.SetFontColor(forms::clBlack);

@@ -299,9 +299,9 @@ TEST_F(AppearanceTest, DefaultsRestoreTheFixedAppearance) {
   EXPECT_EQ(f.Color(), 12632256);
   EXPECT_EQ(f.RE1.Color(), 12632256);
   EXPECT_EQ(f.Input.Color(), 12632256);
-  // Black and bold, the face as the user left it and the size untouched (the dialog's italic is gone).
-  EXPECT_EQ(f.Input.Font(),
-            (forms::Font{"Arial", 8, {forms::fsBold}, forms::clBlack, forms::RUSSIAN_CHARSET}));
+  // Black and plain as designed, the face as the user left it and the size untouched (the dialog's italic
+  // is gone).
+  EXPECT_EQ(f.Input.Font(), (forms::Font{"Arial", 8, {}, forms::clBlack, forms::RUSSIAN_CHARSET}));
   EXPECT_EQ(f.Speak.Font().color, 0);
   EXPECT_EQ(f.Cancel.Font().color, 0);
   EXPECT_EQ(f.EnRus.Font().color, 0);
