@@ -61,7 +61,14 @@ void TForm1::T3Timer() {
     SB1.Panel(0).SetText("Идёт загрузка подождите..."_cp1251);
     Input.SetReadOnly(true);
     Speak.SetEnabled(false);
-    RE2.Lines().LoadFromFile(kWordsFile);
+    try {
+      RE2.Lines().LoadFromFile(kWordsFile);
+    } catch (...) {
+      // A knowledge base that cannot be read ends the banner here, but must not keep the user from
+      // typing for the rest of the run.
+      Input.SetReadOnly(false);
+      throw;
+    }
     SB1.Panel(1).SetText(KnowledgeBaseCountsText(CountEntries(RE2.Lines())));
     Input.SetReadOnly(false);
     Speak.SetEnabled(true);

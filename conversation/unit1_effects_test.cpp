@@ -149,9 +149,13 @@ TEST_F(EffectsTest, BannerStopsWhereTheKnowledgeBaseCannotBeOpened) {
   EXPECT_EQ(ErrorBoxes(), std::vector<std::string>{"Cannot open file Base\\Words.Dat."});
   EXPECT_EQ(Panel(0), "Идёт загрузка подождите...");
   EXPECT_EQ(Panel(1), "");
-  EXPECT_TRUE(f.Input.ReadOnly());
   EXPECT_FALSE(f.Speak.Enabled());
   EXPECT_FALSE(f.T3.Enabled());
+  // The input line is writable again: the user can go on typing.
+  EXPECT_FALSE(f.Input.ReadOnly());
+  Advance(10);
+  Type("привет");
+  EXPECT_EQ(InputText(), "привет");
 }
 
 struct MissingListCase {
