@@ -1,7 +1,15 @@
-// System colours resolved to the classic window system's values.
+// System colours resolved to the classic window system's values; point sizes as pixel heights.
 #include "forms/graphics.h"
 
+#include <algorithm>
+
 namespace forms {
+
+int PointsToPixels(int points) {
+  // In 64 bits: a size from the settings may be as large as an int holds.
+  const std::int64_t pixels = (static_cast<std::int64_t>(points) * 96 + 36) / 72;
+  return static_cast<int>(std::clamp<std::int64_t>(pixels, 1, kMaxPixelHeight));
+}
 
 Color ColorToRgb(Color color) {
   if (!IsSystemColor(color)) return color & 0xFFFFFF;

@@ -82,6 +82,13 @@ inline constexpr int ANSI_CHARSET = 0;
 inline constexpr int DEFAULT_CHARSET = 1;
 inline constexpr int RUSSIAN_CHARSET = 204;
 
+// The largest character height in pixels that the toolkit draws.
+inline constexpr int kMaxPixelHeight = 32767;
+
+// A size in points as a character height in pixels at 96 pixels per inch (8 points: 11 pixels), held
+// within 1 to kMaxPixelHeight: any int is a valid size, and none overflows on the way.
+int PointsToPixels(int points);
+
 // A font: face, size in points, styles, colour and character set.
 struct Font {
   std::string name = "MS Sans Serif";
@@ -90,8 +97,8 @@ struct Font {
   Color color = clWindowText;
   int charset = DEFAULT_CHARSET;
 
-  // The character height in pixels at 96 pixels per inch (8 points: 11 pixels).
-  int PixelHeight() const { return (size * 96 + 36) / 72; }
+  // The character height in pixels at 96 pixels per inch (8 points: 11 pixels), as drawn.
+  int PixelHeight() const { return PointsToPixels(size); }
   friend bool operator==(const Font&, const Font&) = default;
 };
 

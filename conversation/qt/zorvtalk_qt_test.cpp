@@ -1,6 +1,6 @@
 // Zorvtalk drawn with Qt (offscreen): the main window's widgets show its components with their captions
-// and sizes, and a phrase typed into the input line and sent with Enter is answered from the bundled
-// knowledge base.
+// and sizes, a phrase typed into the input line and sent with Enter is answered from the bundled
+// knowledge base, and line fonts of any size from the settings are drawn.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QTest>
+#include <QTextBlock>
 #include <QTextEdit>
 #include <QTimer>
 #include <QToolButton>
@@ -94,6 +95,19 @@ class ZorvtalkQtTest : public ::testing::Test {
     const auto at = config.find("Sound effect=Yes");
     ASSERT_NE(at, std::string::npos);
     config.replace(at, 16, "Sound effect=No");
+    std::ofstream("Config.ini", std::ios::binary | std::ios::trunc) << config;
+  }
+  // Replaces the value of the bundled settings' line that begins with key=.
+  static void SetConfigValue(const std::string& key, const std::string& value) {
+    std::ifstream in("Config.ini", std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    in.close();
+    std::string config = text.str();
+    const auto at = config.find(key + "=");
+    ASSERT_NE(at, std::string::npos) << key;
+    const auto end = config.find("\r\n", at);
+    config.replace(at, end - at, key + "=" + value);
     std::ofstream("Config.ini", std::ios::binary | std::ios::trunc) << config;
   }
   void TearDown() override {
@@ -256,6 +270,36 @@ TEST_F(ZorvtalkQtTest, NoCaptionIsCutInAnyWindow) {
       forms::qt::testing::CollectCutCaptions(backend, *form, cut, checked);
       EXPECT_GT(checked, 0) << U(form->Caption());
       EXPECT_TRUE(cut.empty()) << U(form->Caption()) << ": " << ::testing::PrintToString(cut);
+    }
+  });
+}
+
+// Sizes of rows 21 and 25 that no screen can show stay valid settings: the lines are drawn at the largest
+// character height the toolkit draws, not at one pixel.
+TEST_F(ZorvtalkQtTest, HugeLineFontSizesAreDrawnAtTheLargestHeight) {
+  SetConfigValue("Size 1", "22369622");
+  SetConfigValue("Size 2", "2147483647");
+  RunInLoop([](forms::qt::QtBackend& backend, TForm1& f) {
+    ASSERT_TRUE(WaitForFirstIdle(f));
+    EXPECT_EQ(f.FontDialog1.Font().size, 22369622);
+    EXPECT_EQ(f.FontDialog2.Font().size, 2147483647);
+    QWidget* input = backend.WidgetOf(f.Input);
+    ASSERT_NE(input, nullptr);
+    TypeInto(input, Q("загадка"));
+    // The pump enables the default button for the typed text.
+    QTest::qWait(50);
+    QTest::keyClick(input, Qt::Key_Return);
+    QTest::qWait(50);
+    auto* view = qobject_cast<QTextEdit*>(backend.WidgetOf(f.RE1));
+    ASSERT_NE(view, nullptr);
+    QTextBlock phrase = view->document()->findBlockByNumber(0);
+    while (phrase.isValid() && phrase.text() != Q("Загадка.")) phrase = phrase.next();
+    ASSERT_TRUE(phrase.isValid());
+    const QTextBlock reply = phrase.next();
+    ASSERT_TRUE(reply.text().startsWith(Q("Вот тебе загадка")));
+    for (const QTextBlock& block : {phrase, reply}) {
+      ASSERT_FALSE(block.textFormats().isEmpty());
+      EXPECT_EQ(block.textFormats().front().format.font().pixelSize(), 32767) << block.text().toStdString();
     }
   });
 }

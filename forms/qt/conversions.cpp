@@ -70,7 +70,7 @@ QString InstalledSans() {
 QFont ToQFont(std::string_view face, int points, FontStyles style) {
   QFont font(SubstituteFace(ToQString(face)));
   // The layouts were designed at 96 pixels per inch; pixel sizes keep them whatever the screen's dpi.
-  font.setPixelSize(std::max(1, (points * 96 + 36) / 72));
+  font.setPixelSize(PointsToPixels(points));
   font.setBold(style.Contains(fsBold));
   font.setItalic(style.Contains(fsItalic));
   font.setUnderline(style.Contains(fsUnderline));

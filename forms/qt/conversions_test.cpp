@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QFontDatabase>
+#include <QFontInfo>
+#include <climits>
 
 #include "forms/qt/qt_test_fixture.h"
 #include "forms/text.h"
@@ -39,6 +41,19 @@ TEST(ConversionsTest, TheDesignedFaceIsDrawnInAnInstalledSansAtItsPixelHeight) {
   EXPECT_TRUE(font.bold());
   EXPECT_TRUE(font.italic());
   EXPECT_FALSE(font.underline());
+}
+
+TEST(ConversionsTest, AnyPointSizeIsDrawnWithinThePixelHeightsTheToolkitDraws) {
+  struct Case {
+    int points;
+    int pixels;
+  };
+  for (const Case& c : {Case{8, 11}, Case{1, 1}, Case{0, 1}, Case{-8, 1}, Case{INT_MIN, 1}, Case{24575, 32767},
+                        Case{24576, 32767}, Case{22369621, 32767}, Case{22369622, 32767}, Case{INT_MAX, 32767}}) {
+    SCOPED_TRACE(c.points);
+    EXPECT_EQ(ToQFont("Arial", c.points, {}).pixelSize(), c.pixels);
+    EXPECT_EQ(QFontInfo(ToQFont("Arial", c.points, {})).pixelSize(), c.pixels);
+  }
 }
 
 TEST(ConversionsTest, CaptionsUnderlineTheirAccessLetter) {
