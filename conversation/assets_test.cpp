@@ -21,6 +21,7 @@
 #include "conversation/knowledge_entry.h"
 #include "conversation/pattern_lists.h"
 #include "conversation/phrase_scan.h"
+#include "forms/file_names.h"
 #include "forms/line_list.h"
 #include "forms/parsed_file_cache.h"
 #include "forms/text.h"
@@ -362,7 +363,7 @@ TEST(AssetsTest, ConfigCarriesEveryKeyOnItsRow) {
       {27, "Font 3=MS Sans Serif"},
       {28, "Style 3=[]"},
       {29, "Size 3=8"},
-      {31, "Adres=D:\\Txt.Dat"},
+      {31, "Adres=/tmp/Txt.Dat"},
   };
   std::set<std::string> keys;
   for (const Row& row : rows) {
@@ -382,6 +383,18 @@ TEST(AssetsTest, ConfigCarriesEveryKeyOnItsRow) {
     if (equals == std::string::npos) continue;
     EXPECT_EQ(keys.count(forms::AnsiUpperCase(line.substr(0, equals))), 0u) << "row " << free_row;
   }
+}
+
+// The exchange path that "Редактор" shows at its first opening works here: an absolute path, not a
+// drive-letter one, in a folder that exists, so two programs on one machine can share the file.
+TEST(AssetsTest, ConfigGivesAnExchangePathThatWorksHere) {
+  const std::vector<std::string> lines = CrLfLines("Config.ini");
+  ASSERT_GE(lines.size(), 31u);
+  const std::string& line = lines[30];
+  const std::string path = line.substr(line.find('=') + 1);
+  EXPECT_EQ(path.front(), '/');
+  EXPECT_FALSE(forms::IsDriveLetterPath(path));
+  EXPECT_TRUE(forms::PathForWriting(path).has_value()) << path;
 }
 
 // ---- Conversations with the bundled knowledge base
