@@ -102,14 +102,24 @@ TEST_F(FileSaveTest, KillsPartWayLeaveAtMostOneTemporaryFileAndTheNextSaveRemove
   std::mt19937 rng(12);
   int interrupted = 0;
   for (int kill = 0; kill < 60; ++kill) {
+    // The child tells when its lists are ready, so that the kill falls among its saves even on a busy
+    // machine, where loading alone can take longer than the wait.
+    int ready[2];
+    ASSERT_EQ(::pipe(ready), 0);
     const pid_t pid = ::fork();
     ASSERT_GE(pid, 0);
     if (pid == 0) {
+      ::close(ready[0]);
       RichLines a, b;
       a.LoadFromFile("Base\\Words.Dat");
       b.Assign(std::vector<std::string>(40000, std::string(60, 'b')));
+      if (::write(ready[1], "1", 1) != 1) ::_exit(1);
       for (int i = 0;; ++i) (i % 2 == 0 ? b : a).SaveToFile("Base\\Words.Dat");
     }
+    ::close(ready[1]);
+    char c;
+    ASSERT_EQ(::read(ready[0], &c, 1), 1);
+    ::close(ready[0]);
     std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution<int>(3000, 40000)(rng)));
     ::kill(pid, SIGKILL);
     int status = 0;
