@@ -122,9 +122,16 @@ std::optional<std::string> DialogueEngine::KeyWordSearch(const ScanPhrase& phras
 
 std::optional<std::string> DialogueEngine::BranchContinuation(const ScanPhrase& phrase) {
   const int depth = conversation_depth_;
+  // The walk reads one load of the knowledge base, made at its first step: every step of one reply sees
+  // the same file, and a walk of many lines costs one look at the file, not one per line. A change made
+  // meanwhile is read at the next load.
+  bool loaded = false;
   for (;;) {
     ++branch_anchor_;
-    re2_.LoadFromFile(kWordsFile);
+    if (!loaded) {
+      re2_.LoadFromFile(kWordsFile);
+      loaded = true;
+    }
     // The end of the file or a line without "_" ends the branch block.
     if (branch_anchor_ >= re2_.Count()) break;
     const std::string_view line = ReadLine(re2_, branch_anchor_);

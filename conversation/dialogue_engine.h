@@ -2,7 +2,8 @@
 // into standard form, shows and logs it, chooses the reply (repetition, censor list, long phrase, the
 // knowledge base by branch continuation, whole key and key words, else a fallback with learning) and
 // gives it out. It keeps `ConversationDepth`, `BranchAnchor` and `LastReply` from one phrase to the next.
-// Files pass through the window's scratch list `RE2`, loaded afresh at every step that needs one. A
+// Files pass through the window's scratch list `RE2`, loaded afresh at every step that needs one (a branch
+// continuation loads the knowledge base once for its whole walk). A
 // failed load or save ends the run at that point by its exception; what was done before stays done, and
 // the pointer is normal again whatever ended the run.
 #pragma once
