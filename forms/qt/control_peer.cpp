@@ -2,6 +2,7 @@
 #include "forms/qt/control_peer.h"
 
 #include <QAbstractScrollArea>
+#include <QApplication>
 #include <QLineEdit>
 #include <algorithm>
 
@@ -183,6 +184,21 @@ void ControlPeer::SetPaletteColors(QWidget* widget, bool fill, QPalette::ColorRo
   }
   widget->setPalette(palette);
   if (fill && background == QPalette::Window) widget->setAutoFillBackground(true);
+}
+
+void ControlPeer::KeepSystemColors(QWidget* widget) {
+  if (widget == nullptr) return;
+  // Every role set explicitly, so that none is taken over from the parent.
+  const QPalette system = QApplication::palette(widget);
+  QPalette palette;
+  for (int group = 0; group < QPalette::NColorGroups; ++group) {
+    for (int role = 0; role < QPalette::NColorRoles; ++role) {
+      const auto g = static_cast<QPalette::ColorGroup>(group);
+      const auto r = static_cast<QPalette::ColorRole>(role);
+      palette.setBrush(g, r, system.brush(g, r));
+    }
+  }
+  widget->setPalette(palette);
 }
 
 void ControlPeer::SetParentOrOwnColors(bool transparent) {

@@ -69,6 +69,9 @@ class ControlPeer : public Peer {
   // Sets widget colours: the background role filled with the control's colour, the text roles in the
   // font colour.
   void SetPaletteColors(QWidget* widget, bool fill, QPalette::ColorRole background);
+  // Keeps a part of a control that the platform draws in the system's colours (a scroll bar) from the
+  // colours of the control and its window.
+  static void KeepSystemColors(QWidget* widget);
   // For containers and labels: filled with the control's colour when it has one of its own (other
   // than the default button face), else unfilled, so that the parent's background shows through.
   void SetParentOrOwnColors(bool transparent = false);

@@ -310,7 +310,8 @@ void FormPeer::Changed(Property property) {
 void FormPeer::Update(Property /*property*/) {}
 
 void FormPeer::ApplyColors() {
-  SetPaletteColors(widget_, true, QPalette::Window);
+  // The client area only: the menu bar, its menus and the dialogs that belong to the window keep the
+  // system's colours.
   if (Window() != nullptr) SetPaletteColors(Window()->Client(), true, QPalette::Window);
 }
 

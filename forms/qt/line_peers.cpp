@@ -2,6 +2,7 @@
 #include "forms/qt/line_peers.h"
 
 #include <QHeaderView>
+#include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
 
@@ -23,6 +24,8 @@ QWidget* MemoPeer::Create(QWidget* parent) {
   text_->setFocusPolicy(Qt::NoFocus);
   text_->setContextMenuPolicy(Qt::NoContextMenu);
   text_->setUndoRedoEnabled(false);
+  KeepSystemColors(text_->horizontalScrollBar());
+  KeepSystemColors(text_->verticalScrollBar());
   return text_;
 }
 

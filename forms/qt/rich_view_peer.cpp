@@ -38,6 +38,8 @@ QWidget* RichViewPeer::Create(QWidget* parent) {
   text_->setContextMenuPolicy(Qt::PreventContextMenu);
   text_->setTextInteractionFlags(Qt::TextSelectableByMouse);
   text_->document()->setDocumentMargin(1);
+  KeepSystemColors(text_->horizontalScrollBar());
+  KeepSystemColors(text_->verticalScrollBar());
   QObject::connect(text_, &QTextEdit::selectionChanged, text_, [this] { ReportSelection(); });
   return text_;
 }
