@@ -206,6 +206,18 @@ void RemoveLegacyLeftover(const fs::path& dir, std::string_view name) {
   ::unlink(path.c_str());
 }
 
+// A link in a folder that anyone may write to and only owners delete from (such as /tmp) is followed only
+// when it is the user's own or the folder owner's, as the kernel itself follows such links: anyone could
+// otherwise plant one there that turns a save onto another of the user's files.
+bool MayFollowLink(const fs::path& link) {
+  struct stat link_st {};
+  struct stat folder_st {};
+  const fs::path folder = link.parent_path().empty() ? fs::path(".") : link.parent_path();
+  if (::lstat(link.c_str(), &link_st) != 0 || ::stat(folder.c_str(), &folder_st) != 0) return false;
+  const bool open_sticky = (folder_st.st_mode & S_ISVTX) != 0 && (folder_st.st_mode & S_IWOTH) != 0;
+  return !open_sticky || link_st.st_uid == ::geteuid() || link_st.st_uid == folder_st.st_uid;
+}
+
 }  // namespace
 
 fs::path TemporaryFileFor(const fs::path& target) {
@@ -219,6 +231,7 @@ fs::path WriteFileAtomically(std::string_view name, std::string_view bytes) {
   // Write beside what a link points to, so that the link itself stays.
   fs::path real = *target;
   for (int hops = 0; hops < 40 && fs::is_symlink(real, ec); ++hops) {
+    if (!MayFollowLink(real)) throw EFCreateError(name);
     const fs::path to = fs::read_symlink(real, ec);
     if (ec) break;
     real = to.is_absolute() ? to : real.parent_path() / to;

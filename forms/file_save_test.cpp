@@ -303,6 +303,33 @@ TEST_F(FileSaveTest, AnotherOwnersFileInAStickyFolderIsWrittenInPlace) {
   EXPECT_EQ(Entries("Shared"), std::vector<std::string>{"Txt.Dat"});
 }
 
+// A link that another user planted in a shared sticky folder is not followed: the save would otherwise
+// write the reply over whatever file of this user it names. The user's own link there is followed.
+TEST_F(FileSaveTest, AnotherUsersLinkInAStickyFolderIsNotFollowed) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs root to make a link of another owner";
+  fs::create_directories("Shared");
+  ::chmod("Shared", 01777);
+  Write("Base/Words.Dat", "mine\r\n");
+  fs::create_symlink(dir_ / "Base" / "Words.Dat", "Shared/Txt.Dat");
+  ASSERT_EQ(::lchown("Shared/Txt.Dat", kNobody, kNobody), 0);
+  RichLines reply;
+  reply.Add("reply");
+  const std::string path = (dir_ / "Shared" / "Txt.Dat").string();
+  try {
+    reply.SaveToFile(path);
+    ADD_FAILURE() << "saved through another user's link";
+  } catch (const Exception& error) {
+    EXPECT_EQ(error.Message(), "Cannot create file " + path);
+  }
+  EXPECT_EQ(Read("Base/Words.Dat"), "mine\r\n");
+  EXPECT_TRUE(fs::is_symlink("Shared/Txt.Dat"));
+
+  ASSERT_EQ(::lchown("Shared/Txt.Dat", 0, 0), 0);
+  reply.SaveToFile(path);
+  EXPECT_EQ(ReadRichText(Read("Base/Words.Dat")), std::vector<std::string>{"reply"});
+  EXPECT_TRUE(fs::is_symlink("Shared/Txt.Dat"));
+}
+
 TEST(CutRichTextTest, ADocumentIsCutWhenItsOutermostGroupNeverCloses) {
   const std::string whole = WriteRichText({"a", "b"});
   const struct {
