@@ -23,6 +23,8 @@ std::uint16_t Read16(const QByteArray& bytes, qsizetype at) {
 constexpr std::uint16_t kPcm = 1;
 constexpr std::uint16_t kFloat = 3;
 constexpr std::uint16_t kExtensible = 0xFFFE;
+constexpr std::uint16_t kMaxChannels = 32767;
+constexpr std::uint32_t kMaxRate = 2147483647;
 
 }  // namespace
 
@@ -53,7 +55,10 @@ std::optional<WaveData> DecodeWave(const QByteArray& bytes) {
     if (size > bytes.size()) break;
     at = body + size + (size & 1);
   }
-  if (!have_format || !samples || channels == 0 || rate == 0) return std::nullopt;
+  // The audio format holds the channel count in a short and the rate in an int: larger header values
+  // would wrap into a negative frame size.
+  if (!have_format || !samples || channels == 0 || channels > kMaxChannels || rate == 0 || rate > kMaxRate)
+    return std::nullopt;
   WaveData data;
   data.format.setChannelCount(channels);
   data.format.setSampleRate(static_cast<int>(rate));

@@ -73,6 +73,10 @@ TEST(DecodeWaveTest, IntegerAndFloatSamplesAreDecodedAndOtherFormsAreNot) {
       {3, 32, 1, std::string(8, '\0'), QAudioFormat::Float, 8},
       {2, 4, 1, std::string(8, '\0'), std::nullopt, 0},  // compressed wave audio
       {1, 12, 1, std::string(8, '\0'), std::nullopt, 0},
+      // More channels than the audio format holds would wrap into a negative frame size.
+      {1, 16, 32767, std::string(65534, '\0'), QAudioFormat::Int16, 65534},
+      {1, 16, 32768, std::string(65536, '\0'), std::nullopt, 0},
+      {1, 8, 65535, std::string(65535, '\0'), std::nullopt, 0},
   };
   for (const Case& c : cases) {
     const std::string file = WaveFile(c.tag, c.bits, c.channels, 8000, c.samples);
@@ -84,6 +88,8 @@ TEST(DecodeWaveTest, IntegerAndFloatSamplesAreDecodedAndOtherFormsAreNot) {
     EXPECT_EQ(data->format.sampleRate(), 8000);
     EXPECT_EQ(data->samples.size(), c.bytes);
   }
+  EXPECT_FALSE(DecodeWave(QByteArray::fromStdString(WaveFile(1, 16, 1, 0, "ab"))).has_value());
+  EXPECT_FALSE(DecodeWave(QByteArray::fromStdString(WaveFile(1, 8, 1, -1, "ab"))).has_value()) << "rate 2^32-1";
   EXPECT_FALSE(DecodeWave("RIFF\4\0\0\0WAVE").has_value());
   EXPECT_FALSE(DecodeWave("not a wave file").has_value());
 }
