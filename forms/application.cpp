@@ -8,6 +8,7 @@
 #include "forms/control.h"
 #include "forms/exception.h"
 #include "forms/file_notices.h"
+#include "forms/media_player.h"
 #include "forms/menu.h"
 #include "forms/screen.h"
 #include "forms/timer.h"
@@ -97,7 +98,20 @@ int Application::Start(const std::function<void()>& create_forms) {
     return 1;
   }
   Run();
+  // The program has ended (headless, the loop is still to be driven): its sounds stop and their output is
+  // closed, the last opened first, before the windows, the application object and the toolkit go away.
+  if (terminated_) CloseSounds();
   return 0;
+}
+
+void Application::CloseSounds() {
+  for (auto form = forms_.rbegin(); form != forms_.rend(); ++form) {
+    const auto& components = (*form)->Components();
+    for (auto component = components.rbegin(); component != components.rend(); ++component) {
+      if (auto* player = dynamic_cast<MediaPlayer*>(*component)) player->Close();
+    }
+  }
+  backend_.SoundsClosed();
 }
 
 void Application::Run() {

@@ -86,7 +86,7 @@ class Application {
 
   // Runs a program: create_forms builds the forms; an error escaping it (a sound file that cannot be
   // opened) is shown in an error box and gives exit code 1 without running the loop. Otherwise runs the
-  // loop and gives 0.
+  // loop; once it has ended, closes every media player's sound, and gives 0.
   int Start(const std::function<void()>& create_forms);
   // Shows the main form and runs the message loop until Terminate (headless: returns at once, the test
   // then drives the loop). Timer handlers run only from here on.
@@ -144,6 +144,8 @@ class Application {
 
   void Adopt(std::unique_ptr<Form> form);
   void ShowError(std::string_view message);
+  // Stops and closes every media player's sound, the last created first.
+  void CloseSounds();
   // Runs the hook under the error handler; true when it stopped the message (handled, or it failed).
   bool HookStops(const Message& message);
   void FormShown(Form& form);

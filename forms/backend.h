@@ -78,6 +78,9 @@ class Backend {
   virtual void Quit() = 0;
   // Handles what is pending (timers already due included) and returns.
   virtual void ProcessMessages() = 0;
+  // The loop has ended and every sound is closed: lets the sound output finish what closing them left to
+  // do while the toolkit is still there.
+  virtual void SoundsClosed() {}
 
   // Starts the timer's native timer: a full period from now, replacing any period running.
   virtual void StartTimer(Timer& timer, int interval_ms) = 0;

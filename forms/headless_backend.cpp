@@ -15,6 +15,7 @@ namespace forms {
 class HeadlessBackend::HeadlessSound : public Sound {
  public:
   HeadlessSound(HeadlessBackend& backend, std::string file) : backend_(backend), file_(std::move(file)) {}
+  ~HeadlessSound() override { backend_.sound_shutdown_.push_back("close " + file_); }
   void Play() override {
     const std::int64_t now = backend_.now_;
     auto it = backend_.sound_lengths_.find(file_);

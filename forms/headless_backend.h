@@ -82,6 +82,9 @@ class HeadlessBackend : public Backend {
   const std::vector<SoundPlay>& SoundPlays() const { return sound_plays_; }
   // How often the sound of that file started.
   int SoundStarts(std::string_view file) const;
+  // The end of a run as the sound output saw it, in order: "close <file>" for each sound closed and
+  // "output closed" when the backend was told every sound is closed.
+  const std::vector<std::string>& SoundShutdown() const { return sound_shutdown_; }
   // How long the sound of a file plays, in virtual milliseconds (0 unless set: it has always ended).
   void SetSoundLength(std::string_view file, std::int64_t ms) { sound_lengths_[std::string(file)] = ms; }
   void ClearRecords();
@@ -115,6 +118,7 @@ class HeadlessBackend : public Backend {
   void RunLoop() override { ++loop_runs_; }
   void Quit() override { quit_ = true; }
   void ProcessMessages() override { Advance(0); }
+  void SoundsClosed() override { sound_shutdown_.push_back("output closed"); }
   void StartTimer(Timer& timer, int interval_ms) override;
   void StopTimer(Timer& timer) override;
   void ShowErrorBox(std::string_view title, std::string_view text) override;
@@ -141,6 +145,7 @@ class HeadlessBackend : public Backend {
   std::vector<ErrorBox> error_boxes_;
   std::vector<DialogRecord> dialogs_;
   std::vector<SoundPlay> sound_plays_;
+  std::vector<std::string> sound_shutdown_;
   std::map<std::string, std::int64_t> sound_lengths_;
   Cursor cursor_ = crDefault;
   std::vector<Cursor> cursor_changes_;

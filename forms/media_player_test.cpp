@@ -94,5 +94,30 @@ TEST_F(MediaPlayerTest, APlayerThatIsNotOpenPlaysNothing) {
   EXPECT_TRUE(backend.SoundPlays().empty());
 }
 
+// When the run ends, every sound stops and is closed, the last opened first, and the sound output is told,
+// all before the forms and the application object go away.
+TEST_F(MediaPlayerTest, TheEndOfTheRunClosesEverySoundInOrderBeforeTheFormsGo) {
+  const std::string second = Write("Close.wav", std::string("RIFF\x24\0\0\0WAVEfmt ", 16) + std::string(24, '\0'));
+  SoundForm* form = nullptr;
+  const int code = app.Start([&] {
+    form = &app.CreateForm<SoundForm>(wave, second);
+    // The run ends at once: the loop returns as a real one does after Terminate.
+    app.Terminate();
+  });
+  EXPECT_EQ(code, 0);
+  ASSERT_NE(form, nullptr);
+  EXPECT_FALSE(form->MP1.IsOpen());
+  EXPECT_FALSE(form->MP2.IsOpen());
+  EXPECT_EQ(backend.SoundShutdown(), (std::vector<std::string>{"close " + second, "close " + wave, "output closed"}));
+}
+
+// A run that has not ended keeps its sounds open (headless, the loop is still to be driven).
+TEST_F(MediaPlayerTest, ARunThatGoesOnKeepsItsSounds) {
+  SoundForm* form = nullptr;
+  EXPECT_EQ(app.Start([&] { form = &app.CreateForm<SoundForm>(wave, wave); }), 0);
+  EXPECT_TRUE(form->MP1.IsOpen());
+  EXPECT_TRUE(backend.SoundShutdown().empty());
+}
+
 }  // namespace
 }  // namespace forms

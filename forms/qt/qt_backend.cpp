@@ -220,6 +220,15 @@ void QtBackend::Quit() {
 
 void QtBackend::ProcessMessages() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
 
+void QtBackend::SoundsClosed() {
+  // Closing an audio output leaves deferred deletions and the sound client's notifications queued for the
+  // event loop: they are handled now, while every object they concern still exists.
+  for (int pass = 0; pass < 3; ++pass) {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+  }
+}
+
 void QtBackend::StartTimer(Timer& timer, int interval_ms) {
   QPointer<QTimer>& qtimer = timers_[&timer];
   if (qtimer == nullptr) {

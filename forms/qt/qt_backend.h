@@ -80,6 +80,7 @@ class QtBackend : public Backend {
   void RunLoop() override;
   void Quit() override;
   void ProcessMessages() override;
+  void SoundsClosed() override;
   void StartTimer(Timer& timer, int interval_ms) override;
   void StopTimer(Timer& timer) override;
   void ShowErrorBox(std::string_view title, std::string_view text) override;

@@ -96,10 +96,12 @@ std::optional<WaveData> DecodeWave(const QByteArray& bytes) {
 WaveSound::WaveSound(std::optional<WaveData> data) : data_(std::move(data)) {}
 
 WaveSound::~WaveSound() {
-  if (sink_ != nullptr) {
-    sink_->stop();
-    delete sink_.data();
-  }
+  if (sink_ == nullptr) return;
+  // Stopped before it goes, and told nothing more on the way: no notification reaches a sound being closed.
+  QObject::disconnect(sink_, nullptr, nullptr, nullptr);
+  sink_->stop();
+  delete sink_.data();
+  buffer_.close();
 }
 
 bool WaveSound::Playing() const { return sink_ != nullptr && sink_->state() == QAudio::ActiveState; }
