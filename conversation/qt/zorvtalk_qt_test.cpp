@@ -271,6 +271,18 @@ TEST_F(ZorvtalkQtTest, NoCaptionIsCutInAnyWindow) {
       EXPECT_GT(checked, 0) << U(form->Caption());
       EXPECT_TRUE(cut.empty()) << U(form->Caption()) << ": " << ::testing::PrintToString(cut);
     }
+    // The status bar's designed texts in their panels.
+    const char* const panel0[] = {"Идёт загрузка подождите...", "Загрузка окончена", "[NONE]"};
+    const char* const panel2[] = {"Режим Cpu\\User", "Режим Cpu\\Cpu"};
+    for (int i = 0; i < 3; ++i) {
+      f.SB1.Panel(0).SetText(forms::Utf8ToCp1251(panel0[i]));
+      f.SB1.Panel(1).SetText(
+          forms::Utf8ToCp1251("Программе известно:   [главные фразы - 100000   ветки - 100000]"));
+      f.SB1.Panel(2).SetText(forms::Utf8ToCp1251(panel2[i % 2]));
+      std::vector<forms::qt::testing::CutCaption> cut;
+      forms::qt::testing::CollectCutPanels(backend, f.SB1, cut);
+      EXPECT_TRUE(cut.empty()) << ::testing::PrintToString(cut);
+    }
   });
 }
 

@@ -82,13 +82,14 @@ int CaptionRoom(const QWidget& widget) {
   return -1;
 }
 
-QFont FittedFont(const QFont& font, const QString& drawn, int room) {
+QFont FittedFont(const QFont& font, const QString& drawn, int room, bool smaller) {
   if (drawn.isEmpty() || room <= 0 || CaptionWidth(font, drawn) <= room) return font;
   QFont fitted = font;
   for (int stretch = 99; stretch >= kSmallestStretch; --stretch) {
     fitted.setStretch(stretch);
     if (CaptionWidth(fitted, drawn) <= room) return fitted;
   }
+  if (!smaller) return fitted;
   // Condensing alone is not enough (or the face cannot be condensed): a smaller size as well.
   fitted.setStretch(QFont::Unstretched);
   for (int pixels = font.pixelSize() - 1; pixels >= 6; --pixels) {

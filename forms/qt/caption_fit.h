@@ -20,7 +20,9 @@ QString DrawnCaption(const QString& caption);
 int CaptionRoom(const QWidget& widget);
 // The width of a caption (as drawn) in a font.
 int CaptionWidth(const QFont& font, const QString& drawn);
-// The font narrowed until the drawn caption fits room; the font itself when it fits already.
-QFont FittedFont(const QFont& font, const QString& drawn, int room);
+// The font narrowed until the drawn caption fits room; the font itself when it fits already. Without
+// smaller, only condensed: a text of any length (a status text) then stays readable and is cut at its end
+// when condensing is not enough.
+QFont FittedFont(const QFont& font, const QString& drawn, int room, bool smaller = true);
 
 }  // namespace forms::qt

@@ -16,6 +16,7 @@
 
 #include "forms/form.h"
 #include "forms/qt/caption_fit.h"
+#include "forms/qt/container_peers.h"
 #include "forms/qt/qt_backend.h"
 
 namespace forms::qt::testing {
@@ -65,6 +66,17 @@ inline void CollectCutCaptions(QtBackend& backend, const Control& control, std::
       }
     }
     CollectCutCaptions(backend, *child, cut, checked);
+  }
+}
+
+// Adds the panels of a status bar whose texts their panels cut.
+inline void CollectCutPanels(QtBackend& backend, const Control& bar, std::vector<CutCaption>& cut) {
+  auto* peer = dynamic_cast<StatusBarPeer*>(backend.PeerOf(bar));
+  ASSERT_NE(peer, nullptr);
+  for (int i = 0; QLabel* label = peer->PanelLabel(i); ++i) {
+    const int room = CaptionRoom(*label);
+    const int width = CaptionWidth(label->font(), label->text());
+    if (width > room) cut.push_back({label->text().toStdString(), width, room});
   }
 }
 

@@ -6,6 +6,7 @@
 #include "forms/image.h"
 #include "forms/label.h"
 #include "forms/panel.h"
+#include "forms/qt/caption_fit.h"
 #include "forms/qt/conversions.h"
 #include "forms/status_bar.h"
 
@@ -134,6 +135,10 @@ void StatusBarPeer::LayOutPanels() {
     const bool last = i + 1 == bar.PanelCount();
     const int width = last ? std::max(0, widget_->width() - x) : bar.Panel(i).Width();
     panels_[i]->setGeometry(x, 2, std::max(0, width - 2), std::max(0, height - 2));
+    // A text wider than its panel is condensed, as captions are (caption_fit.h), but never made smaller:
+    // a long dictionary entry is cut at its end.
+    const QFont fitted = FittedFont(ToQFont(bar.Font()), panels_[i]->text(), CaptionRoom(*panels_[i]), false);
+    if (panels_[i]->font() != fitted) panels_[i]->setFont(fitted);
     x += width;
   }
 }
