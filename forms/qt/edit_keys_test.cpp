@@ -34,6 +34,16 @@ class EditKeysTest : public testing::QtTest {
   // Opens the context menu of a widget and, once it shows, reads its entries and chooses the one whose
   // text is choose (none: dismisses it).
   QStringList ContextMenu(QWidget* widget, const QString& choose) {
+    return ContextMenuBy(
+        [widget] {
+          const QPoint at = widget->rect().center();
+          QContextMenuEvent event(QContextMenuEvent::Mouse, at, widget->mapToGlobal(at));
+          QApplication::sendEvent(widget, &event);
+        },
+        choose);
+  }
+  // The same, the menu opened by open.
+  QStringList ContextMenuBy(const std::function<void()>& open, const QString& choose) {
     QStringList seen;
     auto* poll = new QTimer;
     int waited = 0;
@@ -63,9 +73,7 @@ class EditKeysTest : public testing::QtTest {
       }
     });
     poll->start(10);
-    const QPoint at = widget->rect().center();
-    QContextMenuEvent event(QContextMenuEvent::Mouse, at, widget->mapToGlobal(at));
-    QApplication::sendEvent(widget, &event);
+    open();
     Pump();
     return seen;
   }
@@ -146,6 +154,14 @@ TEST_F(EditKeysTest, TheContextMenuIsTheRussianEditMenu) {
   QGuiApplication::clipboard()->setText("PASTE");
   ContextMenu(line, QString::fromUtf8("Вст&авить"));
   EXPECT_EQ(form->Input.Text(), "hPASTEo");
+  // From the keyboard: Shift+F10 and the menu key open it for the focused control.
+  form->Input.SetFocus();
+  ContextMenuBy([this] { QTest::keyClick(line, Qt::Key_F10, Qt::ShiftModifier); },
+                QString::fromUtf8("Выделить &все"));
+  EXPECT_EQ(form->Input.SelText(), "hPASTEo");
+  form->Input.SetSelection(0, 0);
+  ContextMenuBy([this] { QTest::keyClick(line, Qt::Key_Menu); }, QString::fromUtf8("Выделить &все"));
+  EXPECT_EQ(form->Input.SelText(), "hPASTEo");
 }
 
 TEST_F(EditKeysTest, TheViewsMouseSelectionIsCopiedByCtrlCFromTheInputLine) {

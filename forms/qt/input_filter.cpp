@@ -123,12 +123,23 @@ bool InputFilter::KeyPress(FormWindow& window, QWidget* widget, QEvent* event) {
     window.Menu().SelectForKeyboard();
     return true;
   }
+  if ((vk == VK_F10 && shift == ShiftState(ssShift)) || key.key() == Qt::Key_Menu) {
+    // Shift+F10 and the menu key: the focused control's context menu, at the control.
+    Form* form = window.Model();
+    Control* control = form != nullptr && form->AcceptsInput() ? form->ActiveControl() : nullptr;
+    ControlPeer* peer = control != nullptr && control->AcceptsInput() ? backend_.PeerOf(*control) : nullptr;
+    if (peer != nullptr && peer->Widget() != nullptr) {
+      QWidget* target = peer->FocusTarget() != nullptr ? peer->FocusTarget() : peer->Widget();
+      peer->ShowContextMenu(target->mapToGlobal(QPoint(2, target->height())));
+    }
+    return true;
+  }
   if (shift.Contains(ssAlt)) {
     // Alt with a letter is a system key: it types nothing, but may open a menu by its access letter.
     const std::string typed = FromQString(key.text().toLower());
     char letter = typed.size() == 1 ? typed[0] : 0;
     if (letter == 0 && vk >= 'A' && vk <= 'Z') letter = static_cast<char>(vk);
-      if (letter != 0 && window.Model() != nullptr && window.Model()->AcceptsInput()) {
+    if (letter != 0 && window.Model() != nullptr && window.Model()->AcceptsInput()) {
       window.Menu().OpenByAccessLetter(letter);
     }
     return true;
@@ -155,7 +166,8 @@ bool InputFilter::KeyRelease(FormWindow& window, QWidget* widget, QEvent* event)
     return true;
   }
   if (vk != 0) app->DispatchKeyUp(vk, ShiftStateOf(key.modifiers()));
-  if (alt_alone && window.Model() != nullptr && window.Model()->AcceptsInput()) window.Menu().SelectForKeyboard();
+  if (alt_alone && window.Model() != nullptr && window.Model()->AcceptsInput())
+    window.Menu().SelectForKeyboard();
   return true;
 }
 
