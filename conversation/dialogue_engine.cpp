@@ -38,9 +38,10 @@ void DialogueEngine::Speak() {
   // Read before the user's line is added: normally the user's previous phrase.
   const std::string previous = window_.PreviousPhrase();
   BusyPointer pointer(window_);
-  const std::string phrase = NormalisePhrase(typed);
+  // Put into standard form and upper-cased once; every later step takes it in that form.
+  const ScanPhrase phrase(NormalisePhrase(typed));
   window_.PlayMP2();
-  window_.AddUserLine(phrase);
+  window_.AddUserLine(phrase.Text());
   const std::string reply = ChooseReply(phrase, previous);
   Output(reply, mode, pointer);
 }
@@ -50,14 +51,14 @@ std::string DialogueEngine::RandomLine(const char* file) {
   return re2_.Strings(random_.Random(0, re2_.Count() - 1));
 }
 
-std::string DialogueEngine::ChooseReply(const std::string& phrase, const std::string& previous) {
-  if (forms::AnsiUpperCase(phrase) == forms::AnsiUpperCase(previous)) return RandomLine(kRepetitionFile);
+std::string DialogueEngine::ChooseReply(const ScanPhrase& phrase, const std::string& previous) {
+  if (phrase.Upper() == forms::AnsiUpperCase(previous)) return RandomLine(kRepetitionFile);
 
   if (ScanList(CenzuraLines(), phrase)) {
     std::string reply = RandomLine(kCensorReplyFile);
     const forms::FileLock lock(kCollectionFile);
     re2_.LoadFromFile(kCollectionFile);
-    re2_.Add(">>> " + phrase);
+    re2_.Add(">>> " + phrase.Text());
     re2_.SaveToFile(kCollectionFile);
     return reply;
   }
@@ -66,16 +67,16 @@ std::string DialogueEngine::ChooseReply(const std::string& phrase, const std::st
 
   // The draw is made for every phrase that gets this far, long or not.
   const int r = random_.Random(1, 6);
-  if (r != 2 && r != 6 && phrase.size() >= kLongPhrase) return RandomLine(kLongPhraseFile);
+  if (r != 2 && r != 6 && phrase.Text().size() >= kLongPhrase) return RandomLine(kLongPhraseFile);
 
-  const ScanPhrase scanned(phrase);
   std::optional<std::string> found =
-      conversation_depth_ >= 1 ? BranchContinuation(scanned) : MainSearch(scanned);
+      conversation_depth_ >= 1 ? BranchContinuation(phrase) : MainSearch(phrase);
   if (found) return *std::move(found);
 
   // Fallback; the depth is 0 here and the anchor keeps its value.
-  std::string reply = RandomLine(phrase.back() == '?' ? kQuestionFallbackFile : kStatementFallbackFile);
-  Learn(re2_, LearningInput{phrase, filter_hit, last_reply_});
+  std::string reply =
+      RandomLine(phrase.Text().back() == '?' ? kQuestionFallbackFile : kStatementFallbackFile);
+  Learn(re2_, LearningInput{phrase.Text(), filter_hit, last_reply_, phrase.Upper()});
   return reply;
 }
 

@@ -59,7 +59,7 @@ class DialogueEngine {
   };
 
   std::string RandomLine(const char* file);
-  std::string ChooseReply(const std::string& phrase, const std::string& previous);
+  std::string ChooseReply(const ScanPhrase& phrase, const std::string& previous);
   std::optional<std::string> MainSearch(const ScanPhrase& phrase);
   std::optional<std::string> WholeKeySearch(const ScanPhrase& phrase);
   std::optional<std::string> KeyWordSearch(const ScanPhrase& phrase);

@@ -46,7 +46,8 @@ void Learn(forms::RichLines& re2, const LearningInput& input) {
   }
 
   // B: the phrase as a new key without replies.
-  const std::string key = forms::AnsiUpperCase(input.phrase);
+  const std::string key =
+      input.upper_phrase.empty() ? forms::AnsiUpperCase(input.phrase) : std::string(input.upper_phrase);
   // One lock over key learning and attaching: both change the knowledge base.
   const forms::FileLock lock(kWordsFile);
   re2.LoadFromFile(kWordsFile);

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "forms/line_list.h"
 
@@ -16,6 +17,8 @@ struct LearningInput {
   const std::string& phrase;      // the normalised phrase
   bool filter_hit = false;        // a do-not-learn pattern was found in it
   const std::string& last_reply;  // the previous reply of the engine, empty before the first
+  // The phrase upper-cased, as the engine's scans hold it already; empty: Learn upper-cases it itself.
+  std::string_view upper_phrase = {};
 };
 
 // Learns from the phrase. `re2` must hold the reply file from which the fallback reply was drawn.

@@ -93,7 +93,7 @@ std::string NormalisePhrase(std::string_view phrase) {
   return result;
 }
 
-ScanPhrase::ScanPhrase(std::string_view phrase) : upper_(forms::AnsiUpperCase(phrase)) {}
+ScanPhrase::ScanPhrase(std::string_view phrase) : text_(phrase), upper_(forms::AnsiUpperCase(phrase)) {}
 
 bool ScanMatch(std::string_view phrase, std::string_view pattern, ScanState& state) {
   return ScanMatch(ScanPhrase(phrase), pattern, state);
@@ -108,22 +108,28 @@ bool ScanMatch(const ScanPhrase& phrase, std::string_view pattern, ScanState& st
   return StepByStep(upper, n, pattern, state);
 }
 
-std::optional<int> ScanList(const std::vector<std::string>& lines, std::string_view phrase) {
-  const ScanPhrase upper(phrase);
+std::optional<int> ScanList(const std::vector<std::string>& lines, const ScanPhrase& phrase) {
   for (std::size_t line = 1; line < lines.size(); ++line) {
     ScanState state;
-    if (ScanMatch(upper, lines[line], state)) return static_cast<int>(line);
+    if (ScanMatch(phrase, lines[line], state)) return static_cast<int>(line);
   }
   return std::nullopt;
 }
 
-std::optional<int> ScanList(const forms::LineList& lines, std::string_view phrase) {
-  const ScanPhrase upper(phrase);
+std::optional<int> ScanList(const forms::LineList& lines, const ScanPhrase& phrase) {
   for (int line = 1; line < lines.Count(); ++line) {
     ScanState state;
-    if (ScanMatch(upper, lines.Strings(line), state)) return line;
+    if (ScanMatch(phrase, lines.Strings(line), state)) return line;
   }
   return std::nullopt;
+}
+
+std::optional<int> ScanList(const std::vector<std::string>& lines, std::string_view phrase) {
+  return ScanList(lines, ScanPhrase(phrase));
+}
+
+std::optional<int> ScanList(const forms::LineList& lines, std::string_view phrase) {
+  return ScanList(lines, ScanPhrase(phrase));
 }
 
 }  // namespace conversation

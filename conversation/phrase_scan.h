@@ -28,15 +28,18 @@ struct ScanState {
 // An empty text is given back as it is.
 std::string NormalisePhrase(std::string_view phrase);
 
-// A phrase upper-cased once, for the many scans of one search (upper-casing is per character, so
-// scanning this is scanning the phrase).
+// A phrase together with its upper-cased copy, made once and handed to every scan, comparison and
+// learning step of one run (upper-casing is per character, so scanning the copy is scanning the phrase).
 class ScanPhrase {
  public:
   explicit ScanPhrase(std::string_view phrase);
+  // The phrase as given.
+  const std::string& Text() const { return text_; }
   // The upper-cased phrase; its std::string keeps the NUL end mark right after the last character.
   const std::string& Upper() const { return upper_; }
 
  private:
+  std::string text_;
   std::string upper_;
 };
 
@@ -46,6 +49,8 @@ bool ScanMatch(std::string_view phrase, std::string_view pattern, ScanState& sta
 bool ScanMatch(const ScanPhrase& phrase, std::string_view pattern, ScanState& state);
 
 // The first line from line 1 on whose pattern a fresh scan finds in the phrase; line 0 is never scanned.
+std::optional<int> ScanList(const std::vector<std::string>& lines, const ScanPhrase& phrase);
+std::optional<int> ScanList(const forms::LineList& lines, const ScanPhrase& phrase);
 std::optional<int> ScanList(const std::vector<std::string>& lines, std::string_view phrase);
 std::optional<int> ScanList(const forms::LineList& lines, std::string_view phrase);
 
