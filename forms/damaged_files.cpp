@@ -33,9 +33,6 @@ std::set<Identity>& CutFiles() {
   return files;
 }
 
-bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
 // Reads the whole open file.
 bool ReadAll(int fd, std::string& bytes) {
   char buffer[65536];
@@ -95,42 +92,9 @@ std::optional<std::string> CopyBeside(const fs::path& real, mode_t mode) {
 }  // namespace
 
 bool IsCutRichText(std::string_view bytes) {
-  if (!IsRichText(bytes)) return false;
-  const std::size_t n = bytes.size();
-  long depth = 0;
-  for (std::size_t i = 0; i < n; ++i) {
-    const char c = bytes[i];
-    if (c == '{') {
-      ++depth;
-    } else if (c == '}') {
-      if (--depth == 0) return false;
-    } else if (c == '\\' && i + 1 < n) {
-      if (!IsLetter(bytes[i + 1])) {
-        ++i;  // an escaped symbol: "\{", "\}", "\\" and the like
-        continue;
-      }
-      std::size_t j = i + 1;
-      while (j < n && IsLetter(bytes[j])) ++j;
-      const std::string_view word = bytes.substr(i + 1, j - i - 1);
-      const bool negative = j < n && bytes[j] == '-';
-      if (negative) ++j;
-      unsigned long long parameter = 0;
-      bool has_parameter = false;
-      while (j < n && IsDigit(bytes[j])) {
-        if (parameter < (1ULL << 40)) parameter = parameter * 10 + static_cast<unsigned>(bytes[j] - '0');
-        has_parameter = true;
-        ++j;
-      }
-      if (j < n && bytes[j] == ' ') ++j;  // the delimiter belongs to the word
-      // "\binN" is followed by N bytes of data, braces among them perhaps.
-      if (word == "bin" && has_parameter && !negative) {
-        if (parameter >= n - j) return true;
-        j += static_cast<std::size_t>(parameter);
-      }
-      i = j - 1;
-    }
-  }
-  return true;
+  bool cut = false;
+  ReadRichText(bytes, cut);
+  return cut;
 }
 
 void NoteCutFile(std::string_view name) {

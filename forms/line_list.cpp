@@ -24,10 +24,6 @@ const std::string& EmptyText() {
   return empty;
 }
 
-std::vector<std::string> ParseRichOrPlain(std::string_view bytes) {
-  return IsRichText(bytes) ? ReadRichText(bytes) : SplitPlainText(bytes);
-}
-
 }  // namespace
 
 std::vector<std::string> SplitPlainText(std::string_view text) {
@@ -130,8 +126,8 @@ std::string RichLines::Strings(int index) const {
 void RichLines::LoadFromFile(std::string_view name) {
   bool cut = false;
   auto lines = ParsedFileCache::Instance().Load(name, kRichKind, [&cut](std::string_view bytes) {
-    cut = IsCutRichText(bytes);
-    return ParseRichOrPlain(bytes);
+    // One pass reads the lines and tells whether the document was cut.
+    return IsRichText(bytes) ? ReadRichText(bytes, cut) : SplitPlainText(bytes);
   });
   // A cut file is still taken as what could be read; the save over it keeps it first.
   if (cut) NoteCutFile(name);

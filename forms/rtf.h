@@ -15,6 +15,9 @@ bool IsRichText(std::string_view bytes);
 // The document's paragraphs, in order, as Windows-1251 lines. Malformed input gives what could be read;
 // it never fails. A final empty paragraph (the text after the last paragraph mark) is not a line.
 std::vector<std::string> ReadRichText(std::string_view bytes);
+// The same, and tells in `cut` whether the document ends before its outermost group closes (always false
+// for bytes that are no rich-text document).
+std::vector<std::string> ReadRichText(std::string_view bytes, bool& cut);
 
 // One rich-text document, one paragraph per line, that ReadRichText reads back to the same lines.
 std::string WriteRichText(const std::vector<std::string>& lines);

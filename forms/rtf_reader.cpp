@@ -20,8 +20,11 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstring>
+#include <iterator>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <unordered_map>
 #include <vector>
 
@@ -37,6 +40,8 @@ constexpr std::size_t kMaxDepth = 1000;
 constexpr std::int64_t kMaxParameter = 1'000'000'000;
 // A control word is at most this many letters; the letters beyond it are consumed but make it unknown.
 constexpr std::size_t kMaxWordLength = 32;
+// Bodies of text larger than this are read on several threads.
+constexpr std::size_t kParallelMinimum = 4u << 20;
 
 using ByteMap = std::array<unsigned char, 256>;
 
@@ -111,6 +116,14 @@ constexpr std::array<ByteClass, 256> kClass = [] {
 
 bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// True when p starts \par not followed by a letter, digit or "-" (which would make it another word or
+// give it a parameter) and not cut off by the end.
+bool IsThreeLetterWord(const char* p, const char* end, const char (&word)[4]) {
+  return end - p >= 5 && p[1] == word[0] && p[2] == word[1] && p[3] == word[2] && !IsLetter(p[4]) &&
+         !IsDigit(p[4]) && p[4] != '-';
+}
+bool IsParagraphMark(const char* p, const char* end) { return IsThreeLetterWord(p, end, "par"); }
 
 enum class Word {
   kUnknown,
@@ -265,6 +278,90 @@ struct ControlWord {
   std::int64_t parameter = 0;
 };
 
+// The body of a knowledge base is almost all plain characters, \'hh escapes and \par with its line
+// break, with now and then an escaped backslash or brace or a \tab. TextTokens takes them from p up to `stop` in one loop, straight into `paragraph` (Windows-1251
+// through `map` when not null), and hands each finished paragraph to `line_end`. It stops at anything
+// else (a group, any other control, a cut escape) and gives where it stopped; a token may look ahead up
+// to `end`, the end of the input.
+template <class LineEnd>
+const char* TextTokens(const char* p, const char* stop, const char* end, const ByteMap* map,
+                       std::string& paragraph, const LineEnd& line_end) {
+  // Characters go straight into the paragraph's buffer, opened to its whole capacity for the run.
+  std::size_t used = paragraph.size();
+  paragraph.resize(std::max<std::size_t>(paragraph.capacity(), 256));
+  char* out = paragraph.data() + used;
+  char* limit = paragraph.data() + paragraph.size();
+  const auto put = [&](unsigned char byte) {
+    if (out == limit) {
+      used = static_cast<std::size_t>(out - paragraph.data());
+      paragraph.resize(paragraph.size() * 2);
+      out = paragraph.data() + used;
+      limit = paragraph.data() + paragraph.size();
+    }
+    *out++ = static_cast<char>(map == nullptr ? byte : (*map)[byte]);
+  };
+  while (p < stop) {
+    const auto c = static_cast<unsigned char>(*p);
+    switch (kClass[c]) {
+      case kPlain:
+        put(c);
+        ++p;
+        continue;
+      case kIgnored:
+        ++p;
+        continue;
+      case kBackslash:
+        if (end - p >= 4 && p[1] == '\'') {
+          const int high = kHex[static_cast<unsigned char>(p[2])];
+          const int low = kHex[static_cast<unsigned char>(p[3])];
+          if ((high | low) < 0) break;
+          put(static_cast<unsigned char>(high * 16 + low));
+          p += 4;
+          continue;
+        }
+        if (end - p >= 2 && (p[1] == '\\' || p[1] == '{' || p[1] == '}')) {
+          put(static_cast<unsigned char>(p[1]));
+          p += 2;
+          continue;
+        }
+        if (IsThreeLetterWord(p, end, "tab")) {
+          put('\t');
+          p += p[4] == ' ' ? 5 : 4;
+          continue;
+        }
+        if (IsParagraphMark(p, end)) {
+          paragraph.resize(static_cast<std::size_t>(out - paragraph.data()));
+          line_end(paragraph);
+          paragraph.resize(paragraph.capacity());
+          out = paragraph.data();
+          limit = out + paragraph.size();
+          p += p[4] == ' ' ? 5 : 4;
+          continue;
+        }
+        break;
+      default:
+        break;
+    }
+    break;
+  }
+  paragraph.resize(static_cast<std::size_t>(out - paragraph.data()));
+  return p;
+}
+
+// Where the body's text is to be split for reading on several threads: right after the first \par at
+// or after `from` (the backslash not itself escaped); nullptr when there is none.
+const char* NextParagraphEnd(const char* from, const char* begin, const char* end) {
+  for (const char* p = from; end - p >= 5;) {
+    p = static_cast<const char*>(std::memchr(p, '\\', static_cast<std::size_t>(end - p - 4)));
+    if (p == nullptr) return nullptr;
+    std::size_t before = 0;
+    while (p - before > begin && p[-1 - static_cast<std::ptrdiff_t>(before)] == '\\') ++before;
+    if (before % 2 == 0 && IsParagraphMark(p, end)) return p + (p[4] == ' ' ? 5 : 4);
+    ++p;
+  }
+  return nullptr;
+}
+
 class Reader {
  public:
   explicit Reader(std::string_view bytes) : p_(bytes.data()), end_(bytes.data() + bytes.size()) {}
@@ -277,6 +374,10 @@ class Reader {
     paragraph_.reserve(256);
     while (p_ < end_ && !stack_.empty()) {
       if (InText() && fallback_left_ == 0) {
+        if (parallel_tries_left_ > 0 && static_cast<std::size_t>(end_ - p_) >= kParallelMinimum) {
+          --parallel_tries_left_;
+          ParallelTextRun();
+        }
         TextRun();
         if (p_ == end_) break;
       }
@@ -301,72 +402,83 @@ class Reader {
       }
     }
     if (!paragraph_.empty()) lines_.push_back(std::move(paragraph_));
+    cut_ = !stack_.empty();
     return std::move(lines_);
   }
+
+  // After Run: whether the input ended inside the document's outermost group.
+  bool Cut() const { return cut_; }
 
  private:
   bool InText() const { return !state_.font_table; }
   bool InRootGroup() const { return stack_.size() == 1; }
 
-  // The body of a knowledge base is almost all plain characters, \'hh escapes and \par with its line
-  // break: they are taken here in one loop, without the general dispatch. Anything else (a group, any
-  // other control, a cut escape) ends the run and is read by the general path.
-  void TextRun() {
-    const char* p = p_;
-    const ByteMap* map = map_;
-    // Characters go straight into the paragraph's buffer, opened to its whole capacity for the run.
-    std::size_t used = paragraph_.size();
-    paragraph_.resize(std::max<std::size_t>(paragraph_.capacity(), 256));
-    char* out = paragraph_.data() + used;
-    char* limit = paragraph_.data() + paragraph_.size();
-    const auto put = [&](unsigned char byte) {
-      if (out == limit) {
-        used = static_cast<std::size_t>(out - paragraph_.data());
-        paragraph_.resize(paragraph_.size() * 2);
-        out = paragraph_.data() + used;
-        limit = paragraph_.data() + paragraph_.size();
-      }
-      *out++ = static_cast<char>(map == nullptr ? byte : (*map)[byte]);
-    };
-    while (p < end_) {
-      const auto c = static_cast<unsigned char>(*p);
-      switch (kClass[c]) {
-        case kPlain:
-          put(c);
-          ++p;
-          continue;
-        case kIgnored:
-          ++p;
-          continue;
-        case kBackslash:
-          if (end_ - p >= 4 && p[1] == '\'') {
-            const int high = kHex[static_cast<unsigned char>(p[2])];
-            const int low = kHex[static_cast<unsigned char>(p[3])];
-            if ((high | low) < 0) break;
-            put(static_cast<unsigned char>(high * 16 + low));
-            p += 4;
-            continue;
-          }
-          // \par not followed by a letter, digit or "-" (which would make it another word or give it a
-          // parameter), and not cut off by the end.
-          if (end_ - p >= 5 && p[1] == 'p' && p[2] == 'a' && p[3] == 'r' && !IsLetter(p[4]) && !IsDigit(p[4]) &&
-              p[4] != '-') {
-            paragraph_.resize(static_cast<std::size_t>(out - paragraph_.data()));
-            EndLine();
-            paragraph_.resize(paragraph_.capacity());
-            out = paragraph_.data();
-            limit = out + paragraph_.size();
-            p += p[4] == ' ' ? 5 : 4;
-            continue;
-          }
-          break;
-        default:
-          break;
-      }
-      break;
+  void TextRun() { TextRunTo(end_); }
+  void TextRunTo(const char* stop) {
+    p_ = TextTokens(p_, stop, end_, map_, paragraph_, [this](std::string& paragraph) {
+      lines_.push_back(paragraph);
+      paragraph.clear();
+    });
+  }
+
+  // A large body of plain text is read on several threads, each taking the text between two paragraph
+  // marks: text carries no state from one paragraph to the next, and each part begins a paragraph. Should any part hold anything but text,
+  // its lines are dropped and the body is read in one pass as usual.
+  void ParallelTextRun() {
+    const unsigned threads = std::min(8u, std::max(1u, std::thread::hardware_concurrency()));
+    if (threads < 2) return;
+    // The body has begun when text runs up to the next paragraph mark: the rest is then split.
+    const char* first = NextParagraphEnd(p_, p_, end_);
+    if (first == nullptr) return;
+    TextRunTo(first);
+    if (p_ != first) return;
+    parallel_tries_left_ = 0;
+    const std::size_t size = static_cast<std::size_t>(end_ - p_);
+    std::vector<const char*> bounds = {p_};
+    for (unsigned k = 1; k <= threads; ++k) {
+      // The last part ends near the end of the input, where only the document's close follows.
+      const char* from = k < threads ? p_ + size / threads * k : end_ - std::min<std::size_t>(size / 64, 4096);
+      if (from <= bounds.back()) continue;
+      const char* bound = NextParagraphEnd(from, p_, end_);
+      if (bound == nullptr) break;
+      bounds.push_back(bound);
     }
-    paragraph_.resize(static_cast<std::size_t>(out - paragraph_.data()));
-    p_ = p;
+    const std::size_t parts = bounds.size() - 1;
+    if (parts < 2) return;
+    std::vector<std::vector<std::string>> lines(parts);
+    std::vector<char> whole(parts, 0);
+    std::vector<std::thread> workers;
+    workers.reserve(parts - 1);
+    const auto read_part = [&](std::size_t k) {
+      try {
+        std::string paragraph;
+        auto& out = lines[k];
+        out.reserve(static_cast<std::size_t>(bounds[k + 1] - bounds[k]) / 128);
+        const char* stopped =
+            TextTokens(bounds[k], bounds[k + 1], end_, map_, paragraph, [&out](std::string& line) {
+              out.push_back(line);
+              line.clear();
+            });
+        whole[k] = stopped == bounds[k + 1] && paragraph.empty();
+      } catch (...) {
+        whole[k] = 0;  // out of memory: the one pass below meets it again and reports it
+      }
+    };
+    try {
+      for (std::size_t k = 1; k < parts; ++k) workers.emplace_back(read_part, k);
+    } catch (...) {
+      // No thread to be had: the threads started finish their parts, the rest is read here.
+    }
+    for (std::size_t k = workers.size() + 1; k < parts; ++k) read_part(k);
+    read_part(0);
+    for (auto& worker : workers) worker.join();
+    if (std::find(whole.begin(), whole.end(), 0) != whole.end()) return;
+    std::size_t total = lines_.size();
+    for (const auto& part : lines) total += part.size();
+    lines_.reserve(total);
+    for (auto& part : lines) std::move(part.begin(), part.end(), std::back_inserter(lines_));
+    paragraph_.clear();
+    p_ = bounds.back();
   }
 
   void PlainRun() {
@@ -631,6 +743,10 @@ class Reader {
   std::size_t high_surrogate_end_ = 0;  // paragraph size right after a high surrogate's "?"; 0: none
   std::string paragraph_;
   std::vector<std::string> lines_;
+  // How many more times a split reading is looked for (at most once done): each look reads up to the
+  // next paragraph mark, so a long stretch of other controls is not scanned again and again.
+  int parallel_tries_left_ = 64;
+  bool cut_ = false;
 };
 
 }  // namespace
@@ -638,5 +754,12 @@ class Reader {
 bool IsRichText(std::string_view bytes) { return bytes.substr(0, 5) == "{\\rtf"; }
 
 std::vector<std::string> ReadRichText(std::string_view bytes) { return Reader(bytes).Run(); }
+
+std::vector<std::string> ReadRichText(std::string_view bytes, bool& cut) {
+  Reader reader(bytes);
+  auto lines = reader.Run();
+  cut = IsRichText(bytes) && reader.Cut();
+  return lines;
+}
 
 }  // namespace forms

@@ -191,6 +191,45 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"NotADocument", "plain text", {}}),
     [](const ::testing::TestParamInfo<ReadCase>& info) { return std::string(info.param.name); });
 
+// A large body of text is read in parts on several threads, split after paragraph marks. Text that looks
+// like a paragraph mark, escaped backslashes and braces, tabs and empty lines all come back as they were,
+// wherever the splits fall.
+TEST(RtfTest, ALargeDocumentReadsBackLineForLine) {
+  Lines lines;
+  const std::string cyrillic = "Строка номер "_cp1251;
+  for (int i = 0; i < 200000; ++i) {
+    std::string line = cyrillic + std::to_string(i);
+    switch (i % 7) {
+      case 0: line += " \\par text \\\\par"; break;
+      case 1: line += "{brace} \\"; break;
+      case 2: line += "\tafter a tab\t"; break;
+      case 3: line.clear(); break;
+      case 4: line += "\\"; break;
+      default: break;
+    }
+    lines.push_back(line);
+  }
+  const std::string rtf = WriteRichText(lines);
+  ASSERT_GT(rtf.size(), 8u << 20);
+  EXPECT_EQ(ReadRichText(rtf), lines);
+}
+
+// The same with a group and other controls in the middle of the body: such a body is read in one pass,
+// and gives the same lines.
+TEST(RtfTest, ALargeDocumentWithFormattingInItsBodyReadsBackLineForLine) {
+  std::string rtf = "{\\rtf1\\ansi\\ansicpg1251{\\fonttbl{\\f0\\fcharset204 Arial;}}\\f0 ";
+  Lines lines;
+  for (int i = 0; i < 300000; ++i) {
+    rtf += "\\'cf\\'f0\\'e8 " + std::to_string(i);
+    if (i == 150000) rtf += "{\\b bold}\\emdash";
+    rtf += "\\par\r\n";
+    lines.push_back("При "_cp1251 + std::to_string(i) + (i == 150000 ? "bold\x97" : ""));
+  }
+  rtf += "}";
+  ASSERT_GT(rtf.size(), 4u << 20);
+  EXPECT_EQ(ReadRichText(rtf), lines);
+}
+
 TEST(RtfTest, IsRichTextLooksAtTheStart) {
   EXPECT_TRUE(IsRichText("{\\rtf1\\ansi}"));
   EXPECT_TRUE(IsRichText("{\\rtf"));
