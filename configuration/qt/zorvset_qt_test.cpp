@@ -17,6 +17,7 @@
 #include "configuration/config.h"
 #include "configuration/zorvset_program.h"
 #include "forms/qt/caption_test_support.h"
+#include "forms/qt/font_chooser.h"
 #include "forms/qt/qt_test_fixture.h"
 #include "forms/text.h"
 
@@ -113,6 +114,26 @@ TEST_F(ZorvsetQtTest, AClickAndAChosenColourAreSavedAtOnce) {
   QTest::mouseClick(sb1, Qt::LeftButton);
   Pump();
   EXPECT_NE(ConfigText().find("\r\nColour main background=197121\r\n"), std::string::npos);
+}
+
+// Cancelled in the real dialogs, a colour or a font writes nothing: the file keeps its bytes.
+TEST_F(ZorvsetQtTest, CancelledDialogsLeaveTheFileAsItWas) {
+  const std::string before = ConfigText();
+  WhenModal<QColorDialog>([](QColorDialog* dialog) {
+    dialog->setCurrentColor(QColor(1, 2, 3));
+    dialog->reject();
+  });
+  QTest::mouseClick(backend.WidgetOf(form->SB1), Qt::LeftButton);
+  Pump();
+  EXPECT_EQ(ConfigText(), before);
+  form->ComboBox4.SetText("Size");
+  WhenModal<forms::qt::FontChooser>([](forms::qt::FontChooser* dialog) {
+    dialog->SetSize(20);
+    dialog->reject();
+  });
+  QTest::mouseClick(backend.WidgetOf(form->SB6), Qt::LeftButton);
+  Pump();
+  EXPECT_EQ(ConfigText(), before);
 }
 
 TEST_F(ZorvsetQtTest, TheMenuEntryEndsTheProgram) {
