@@ -125,6 +125,31 @@ TEST_F(EditKeysTest, ShiftSelectsCtrlCCopiesAndCtrlXCutsThroughTheSystemClipboar
   EXPECT_EQ(form->Input.Text(), "");
 }
 
+// Records the middle-button events that reach a widget.
+class MiddleButtonSpy : public QObject {
+ public:
+  bool eventFilter(QObject*, QEvent* event) override {
+    const bool mouse =
+        event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonRelease;
+    if (mouse && static_cast<QMouseEvent*>(event)->button() == Qt::MiddleButton) ++seen;
+    return false;
+  }
+  int seen = 0;
+};
+
+TEST_F(EditKeysTest, TheMiddleButtonNeverReachesTheLineEdit) {
+  // On X11 the line edit would paste the primary selection on its own, behind the model's back.
+  form->Input.SetText("abc");
+  MiddleButtonSpy spy;
+  line->installEventFilter(&spy);
+  QTest::mouseClick(line, Qt::MiddleButton, Qt::NoModifier, line->rect().center());
+  QTest::mouseClick(line, Qt::LeftButton, Qt::NoModifier, line->rect().center());
+  line->removeEventFilter(&spy);
+  EXPECT_EQ(spy.seen, 0);
+  EXPECT_EQ(form->Input.Text(), "abc");
+  EXPECT_EQ(line->text(), "abc");
+}
+
 TEST_F(EditKeysTest, ADoubleClickSelectsTheModelsWord) {
   form->Input.SetText("один, два три"_cp1251);
   Pump();

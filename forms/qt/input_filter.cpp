@@ -5,6 +5,7 @@
 #include <QContextMenuEvent>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QMouseEvent>
 
@@ -179,6 +180,13 @@ bool InputFilter::Mouse(FormWindow& window, QWidget* widget, QEvent* event) {
   if (!form->Enabled() || app->InModal()) {
     // A press on a disabled window brings forward the open window that holds the input.
     if (event->type() == QEvent::MouseButtonPress) window.ForwardToOpenWindow();
+    return true;
+  }
+  if (event->type() != QEvent::ContextMenu && event->type() != QEvent::Wheel &&
+      static_cast<QMouseEvent*>(event)->button() == Qt::MiddleButton &&
+      qobject_cast<QLineEdit*>(widget) != nullptr) {
+    // The desktop's middle-button paste would put text into the widget behind the edit's back; the edits
+    // take text only through their model (typing, the clipboard keys and the context menu).
     return true;
   }
   if (event->type() == QEvent::ContextMenu || event->type() == QEvent::MouseButtonDblClick) {
