@@ -128,6 +128,10 @@ click() {  # window x y
 }
 
 close_aux() {  # title
+  # Alt+F4 goes to the focused window: on a busy machine the window manager may not have focused the
+  # new window yet.
+  wait_window "$pid" "$1"
+  wait_until "\"$1\" never became the active window" is_active "$window"
   keys alt+F4
   wait_until "\"$1\" stays open after Alt+F4" is_gone "$pid" "$1"
   wait_until "the main window is not active after \"$1\" closed" is_active "$main"
