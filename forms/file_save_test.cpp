@@ -96,31 +96,36 @@ class FileSaveTest : public ::testing::Test {
 // A save killed at any moment leaves the old content or the new, and at most its one temporary file,
 // which the next save takes over: after many kills and one normal save nothing is left beside the file.
 TEST_F(FileSaveTest, KillsPartWayLeaveAtMostOneTemporaryFileAndTheNextSaveRemovesIt) {
-  const std::string first = BigRichText('a', 40000);
-  const std::string second = BigRichText('b', 40000);
+  constexpr int kLines = 10000;
+  const std::string first = BigRichText('a', kLines);
+  const std::string second = BigRichText('b', kLines);
   Write("Base/Words.Dat", first);
+  // Both lists are made once, before the children are forked, so that each child starts saving at once.
+  RichLines a, b;
+  a.LoadFromFile("Base\\Words.Dat");
+  b.Assign(std::vector<std::string>(kLines, std::string(60, 'b')));
+  const fs::path temporary = "Base/.Words.Dat.saving";
   std::mt19937 rng(12);
   int interrupted = 0;
   for (int kill = 0; kill < 60; ++kill) {
-    // The child tells when its lists are ready, so that the kill falls among its saves even on a busy
-    // machine, where loading alone can take longer than the wait.
-    int ready[2];
-    ASSERT_EQ(::pipe(ready), 0);
     const pid_t pid = ::fork();
     ASSERT_GE(pid, 0);
     if (pid == 0) {
-      ::close(ready[0]);
-      RichLines a, b;
-      a.LoadFromFile("Base\\Words.Dat");
-      b.Assign(std::vector<std::string>(40000, std::string(60, 'b')));
-      if (::write(ready[1], "1", 1) != 1) ::_exit(1);
       for (int i = 0;; ++i) (i % 2 == 0 ? b : a).SaveToFile("Base\\Words.Dat");
     }
-    ::close(ready[1]);
-    char c;
-    ASSERT_EQ(::read(ready[0], &c, 1), 1);
-    ::close(ready[0]);
-    std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution<int>(3000, 40000)(rng)));
+    // Every other kill waits until a save has its temporary file open, so that kills part-way through the
+    // write are certain however slow the machine (a sanitizer build spends most of a save making the
+    // bytes); the others fall at random moments.
+    if (kill % 2 == 0) {
+      const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+      std::error_code ec;
+      while (!fs::exists(temporary, ec) && std::chrono::steady_clock::now() < give_up) {
+        std::this_thread::sleep_for(std::chrono::microseconds(100));
+      }
+      std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution<int>(0, 2000)(rng)));
+    } else {
+      std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution<int>(3000, 40000)(rng)));
+    }
     ::kill(pid, SIGKILL);
     int status = 0;
     ::waitpid(pid, &status, 0);
