@@ -34,8 +34,8 @@ std::string WaveFile(int tag, int bits, int channels, int rate, const std::strin
   Put16(fmt, tag);
   Put16(fmt, channels);
   Put32(fmt, rate);
-  Put32(fmt, rate * channels * bits / 8);
-  Put16(fmt, channels * bits / 8);
+  Put32(fmt, static_cast<std::uint32_t>(rate) * static_cast<std::uint32_t>(channels) * bits / 8);
+  Put16(fmt, static_cast<std::uint32_t>(channels) * bits / 8);
   Put16(fmt, bits);
   std::string out = "RIFF";
   Put32(out, static_cast<std::uint32_t>(4 + 8 + fmt.size() + 8 + samples.size()));
