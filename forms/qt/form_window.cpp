@@ -41,11 +41,15 @@ QMargins FormWindow::DefaultFrame(BorderStyle style) {
 }
 
 QMargins FormWindow::SystemFrame() const {
-  // The window system tells the frame once the native window exists (some only once it is shown).
+  // The window system tells the frame once the native window exists (some only once it is shown); before
+  // that, and until the window manager has framed a window just shown, the frame it announced.
   if (windowHandle() != nullptr && testAttribute(Qt::WA_WState_Created)) {
     const QMargins margins = windowHandle()->frameMargins();
-    if (shown_ || !margins.isNull()) return margins;
+    if (!margins.isNull()) return margins;
+    if (announced_frame_) return *announced_frame_;
+    if (shown_) return margins;
   }
+  if (announced_frame_) return *announced_frame_;
   return DefaultFrame(form_ != nullptr ? form_->BorderStyle() : bsSizeable);
 }
 
@@ -89,6 +93,14 @@ void FormWindow::ApplyBorder() {
   // manager's hints, which Qt sets anew with the flags.
   winId();
   ApplyMotifHints(*this, MotifHintsFor(style, icons));
+  if (!shown_) announced_frame_ = RequestFrameExtents(*this);
+}
+
+QPoint FormWindow::FramePosition() const {
+  // The inside's place less the frame, which is what Qt's frame geometry gives once the window manager
+  // has framed the window, and what the frame it announced gives until then.
+  const QMargins frame = SystemFrame();
+  return geometry().topLeft() - QPoint(frame.left(), frame.top());
 }
 
 void FormWindow::ApplyOwner() {
@@ -126,7 +138,7 @@ void FormWindow::ApplyGeometry() {
   const int menu = form_->Menu() != nullptr ? QtBackend::MenuBarHeight() : 0;
   const QSize inner(std::max(1, form_->ClientWidth()), std::max(1, form_->ClientHeight() + menu));
   const QPoint frame_pos(form_->Left(), form_->Top());
-  if (frameGeometry().topLeft() != frame_pos || size() != inner) {
+  if (FramePosition() != frame_pos || size() != inner) {
     requested_.push_back(QRect(frame_pos, inner));
     if (requested_.size() > 512) requested_.pop_front();
     // A fixed frame keeps the user from resizing the window; code still sizes it, through these limits.
@@ -139,8 +151,10 @@ void FormWindow::ApplyGeometry() {
     }
     if (testAttribute(Qt::WA_WState_Created) && isVisible()) {
       // One request for position and size, so that the window system never sees a mix of old and new.
-      const QPoint offset = geometry().topLeft() - frameGeometry().topLeft();
-      setGeometry(QRect(frame_pos + offset, inner));
+      // The inside's place from the frame the window system reports (Qt's own frame geometry lags
+      // behind while a handler moves the window many times without returning to the loop).
+      const QMargins frame = SystemFrame();
+      setGeometry(QRect(frame_pos + QPoint(frame.left(), frame.top()), inner));
     } else {
       resize(inner);
       move(frame_pos);
@@ -159,7 +173,7 @@ void FormWindow::LayOut() {
 
 void FormWindow::ReportGeometry() {
   if (form_ == nullptr || !isVisible()) return;
-  const QRect now(frameGeometry().topLeft(), size());
+  const QRect now(FramePosition(), size());
   for (auto it = requested_.begin(); it != requested_.end(); ++it) {
     if (*it == now) {
       requested_.erase(requested_.begin(), it + 1);
@@ -167,7 +181,7 @@ void FormWindow::ReportGeometry() {
     }
   }
   if (!requested_.empty() && requested_.back() == now) return;
-  const QRect outer = frameGeometry();
+  const QRect outer = geometry().marginsAdded(SystemFrame());
   const Rect model = form_->BoundsRect();
   const Rect reported{outer.x(), outer.y(), outer.width(), outer.height()};
   if (reported == model) return;

@@ -19,6 +19,7 @@
 #include <QWidget>
 #include <deque>
 #include <memory>
+#include <optional>
 
 #include "forms/form.h"
 #include "forms/qt/control_peer.h"
@@ -66,6 +67,8 @@ class FormWindow : public QWidget {
   void showEvent(QShowEvent* event) override;
 
  private:
+  // The outer frame's top left corner on the screen.
+  QPoint FramePosition() const;
   // The window system moved or resized the window: tells the form, unless it is a geometry we asked for.
   void ReportGeometry();
   void LayOut();
@@ -79,6 +82,8 @@ class FormWindow : public QWidget {
   // Geometries (frame position, inner size) asked of the window system and not yet confirmed.
   std::deque<QRect> requested_;
   bool shown_ = false;
+  // The frame the window manager said it will put around the window, asked before the first show.
+  std::optional<QMargins> announced_frame_;
 };
 
 class FormPeer : public ControlPeer {

@@ -29,8 +29,7 @@ main_frame() {  # window
 
 caption_alone() {  # title keys...
   local title=$1; shift
-  keys "$@"
-  wait_window "$pid" "$title"
+  open_aux "$title" "$@"
   no_maximise "$window"
   local functions decorations
   functions=$(motif_field "$window" 2)

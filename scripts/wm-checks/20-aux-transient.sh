@@ -9,9 +9,8 @@ start_zorvtalk
 # (Alt+F4), which must give the main window back.
 aux_window() {  # title keys...
   local title=$1; shift
-  keys "$@"
   local aux
-  wait_window "$pid" "$title"
+  open_aux "$title" "$@"
   aux=$window
   expect "\"$title\" is transient for $(transient_for "$aux"), not the main window $main" \
     [ "$(transient_for "$aux")" = "$main" ]

@@ -8,8 +8,7 @@ is_normal() { xprop -id "$1" WM_STATE | grep -q "state: Normal"; }
 no_shake
 start_zorvtalk
 for way in aux main; do
-  keys F10 Right Right Return Return
-  wait_window "$pid" "Виртуальная клавиатура"
+  open_aux "Виртуальная клавиатура" F10 Right Right Return Return
   aux=$window
   if [ $way = aux ]; then xdotool windowminimize "$aux"; else xdotool windowminimize "$main"; fi
   wait_until "the keyboard is not minimised (way: $way)" is_iconic "$aux"

@@ -11,6 +11,7 @@ opens() {  # title close_keys keys...
   local title=$1 close=$2; shift 2
   keys "$@"
   local aux
+  echo "expecting \"$title\" after: $*"
   wait_window "$pid" "$title"
   aux=$window
   # shellcheck disable=SC2086

@@ -7,6 +7,10 @@
 #   prop WINDOW NAME                   the value of one property as xprop prints it
 #   keys KEYSYM...                     presses keys in the focused window, one after another
 #   click WINDOW X Y                   a left click at client coordinates of WINDOW
+#   frame_rect WINDOW                  "left top width height" of the outer frame, as the screen shows it
+#   is_centred WINDOW                  the outer frame lies in the middle of the screen (to a pixel)
+#   stop_wm                            ends the window manager: the rest of the check runs without one
+#   open_aux TITLE KEYS...             opens an auxiliary window through the menu keys; sets $window
 #   close_aux TITLE                    Alt+F4 (openbox's close) on the open auxiliary window TITLE, which
 #                                      must go and give the main window back
 #   expect TEXT CONDITION...           runs CONDITION; on failure reports TEXT and fails the check
@@ -61,6 +65,10 @@ wait_window() {  # pid title
     kill -0 "$1" 2>/dev/null || fail "the program ended before its window \"$2\" appeared"
     sleep 0.1
   done
+  local w
+  for w in $(xdotool search --all --pid "$1" --name . 2>/dev/null); do
+    echo "  window $w \"$(xdotool getwindowname "$w")\": $(xwininfo -id "$w" | grep -E "Map State" | tr -s ' ')" >&2
+  done
   fail "no window \"$2\" appeared"
 }
 
@@ -70,6 +78,9 @@ start_program() {  # binary title
   started_pids+=("$pid")
   wait_window "$pid" "$2"
   main=$window
+  # Keys go to the active window: wait until the new one is it, and its first timers have run.
+  [ -n "${wm_stopped:-}" ] || wait_until "the window \"$2\" does not become active" is_active "$main"
+  sleep 1.5
 }
 
 start_zorvtalk() { start_program "$ZORVTALK" Zorvtalk; }
@@ -118,7 +129,8 @@ keys() {
   echo "keys: $*"
   for k in "$@"; do
     xdotool key --clearmodifiers "$k"
-    sleep 0.15
+    # Time for a menu to open and take the keyboard on a machine busy with builds.
+    sleep 0.5
   done
 }
 
@@ -135,4 +147,46 @@ close_aux() {  # title
   keys alt+F4
   wait_until "\"$1\" stays open after Alt+F4" is_gone "$pid" "$1"
   wait_until "the main window is not active after \"$1\" closed" is_active "$main"
+}
+
+frame_rect() {  # window
+  local x y w h extents l r t b
+  read -r x y w h < <(xwininfo -id "$1" | awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4}
+    /^  Width/ {w=$2} /^  Height/ {h=$2} END {print x, y, w, h}')
+  extents=$(xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.*= //p' | tr -d ' ')
+  IFS=, read -r l r t b <<<"${extents:-0,0,0,0}"
+  echo "$((x - l)) $((y - t)) $((w + l + r)) $((h + t + b))"
+}
+
+is_centred() {  # window
+  local x y w h sw sh
+  read -r x y w h < <(frame_rect "$1")
+  read -r sw sh < <(xwininfo -root | awk '/^  Width/ {w=$2} /^  Height/ {h=$2} END {print w, h}')
+  local dx=$((x - (sw - w) / 2)) dy=$((y - (sh - h) / 2))
+  [ ${dx#-} -le 1 ] && [ ${dy#-} -le 1 ]
+}
+
+stop_wm() {
+  wm_stopped=1
+  kill "$WM_PID" 2>/dev/null
+  wait "$WM_PID" 2>/dev/null
+  # The property that says a window manager runs outlives openbox.
+  xprop -root -remove _NET_SUPPORTING_WM_CHECK 2>/dev/null
+  return 0
+}
+
+open_aux() {  # title keys...
+  local title=$1 attempt i
+  shift
+  for attempt in 1 2 3; do
+    keys "$@"
+    for i in $(seq 30); do
+      is_shown "$pid" "$title" && break 2
+      sleep 0.1
+    done
+    # Keys lost to a menu that opened late: leave the menus and try again.
+    echo "open_aux: \"$title\" did not open at attempt $attempt"
+    keys Escape Escape
+  done
+  wait_window "$pid" "$title"
 }

@@ -5,6 +5,7 @@ out=$1
 check=$2
 openbox --sm-disable >"$out/openbox.log" 2>&1 &
 wm=$!
+export WM_PID=$wm
 for _ in $(seq 100); do
   xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "#" && break
   sleep 0.1
