@@ -244,6 +244,30 @@ TEST_F(LineListTest, CacheNeverServesAChangedFile) {
   EXPECT_EQ(other.Lines(), std::vector<std::string>{"plain"});
 }
 
+// A base replaced again and again, by another program's rename or by the program's own saves, is held
+// once: the entry of the file a new one replaced goes when the new one is read or written.
+TEST_F(LineListTest, CacheHoldsAReplacedFileOnce) {
+  auto& cache = ParsedFileCache::Instance();
+  cache.Clear();
+  RichLines lines;
+  for (int version = 0; version < 5; ++version) {
+    const std::vector<std::string> content(3000, std::string(40, static_cast<char>('a' + version)));
+    Write("Base/new.tmp", WriteRichText(content));
+    std::filesystem::rename(dir_ / "Base" / "new.tmp", dir_ / "Base" / "Words.Dat");
+    lines.LoadFromFile("Base\\Words.Dat");
+    ASSERT_EQ(lines.Strings(0)[0], 'a' + version);
+    EXPECT_EQ(cache.Entries(), 1u) << "version " << version;
+  }
+  for (int save = 0; save < 3; ++save) {
+    lines.Add("saved " + std::to_string(save));
+    lines.SaveToFile("Base\\Words.Dat");
+    EXPECT_EQ(cache.Entries(), 1u) << "save " << save;
+  }
+  RichLines again;
+  again.LoadFromFile("Base\\Words.Dat");
+  EXPECT_EQ(again.Strings(again.Count() - 1), "saved 2");
+}
+
 TEST_F(LineListTest, ChangingALoadedListDoesNotChangeAnotherLoadOfTheSameFile) {
   Write("Base/Words.Dat", WriteRichText(std::vector<std::string>(3000, std::string(30, 'x'))));
   RichLines first, second;

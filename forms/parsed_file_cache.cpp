@@ -167,10 +167,13 @@ struct ParsedFileCache::Entry {
   Fingerprint content;
   std::shared_ptr<const Lines> lines;
   unsigned long long last_use = 0;
+  std::string path;  // where it was read or written, absolute
 };
 
 // Entries are found by the file's identity (device, inode) and parser kind, so a name needs no
-// resolving beyond the open; a file replaced by a rename has a new inode and is read anew.
+// resolving beyond the open; a file replaced by a rename has a new inode and is read anew, and the entry
+// of the file it replaced is dropped then, so that a base replaced again and again is not kept once per
+// version.
 struct State {
   using Key = std::tuple<dev_t, ino_t, int>;
   std::mutex mutex;
@@ -193,8 +196,18 @@ struct State {
   }
   // `content` counts towards the limit by its size: the lines parsed from it take about as much.
   void Put(const Key& key, const Identity& identity, Nanos recorded_at, std::string_view content,
-           std::shared_ptr<const ParsedFileCache::Lines> lines) {
-    if (auto it = entries.find(key); it != entries.end()) Erase(it);
+           std::shared_ptr<const ParsedFileCache::Lines> lines, const std::filesystem::path& path) {
+    std::string absolute = std::filesystem::absolute(path).lexically_normal().string();
+    for (auto it = entries.begin(); it != entries.end();) {
+      const bool replaced = it->first == key || (std::get<2>(it->first) == std::get<2>(key) &&
+                                                 it->second.path == absolute);
+      if (replaced) {
+        bytes -= it->second.content.size;
+        it = entries.erase(it);
+      } else {
+        ++it;
+      }
+    }
     if (content.size() < ParsedFileCache::kMinimumSize || content.size() > kMaxBytes) return;
     MakeRoom(content.size());
     auto& entry = entries[key];
@@ -204,6 +217,7 @@ struct State {
     entry.content = FingerprintOf(content);
     entry.lines = std::move(lines);
     entry.last_use = ++uses;
+    entry.path = std::move(absolute);
   }
 };
 
@@ -271,7 +285,7 @@ std::shared_ptr<const ParsedFileCache::Lines> ParsedFileCache::Load(std::string_
   std::string bytes;
   if (!ReadAll(file.fd, bytes, static_cast<std::size_t>(st.st_size))) throw EFOpenError(name);
   auto lines = std::make_shared<Lines>(parser(bytes));
-  state_->Put(key, identity, started, bytes, lines);
+  state_->Put(key, identity, started, bytes, lines, path);
   return lines;
 }
 
@@ -283,7 +297,13 @@ void ParsedFileCache::Stored(const std::filesystem::path& path, int kind, std::s
   std::lock_guard lock(state_->mutex);
   // Another program may have replaced the file between our rename and this stat: the entry holds what we
   // wrote, so its first use compares the file's content before its times are trusted.
-  state_->Put(State::Key{st.st_dev, st.st_ino, kind}, IdentityOf(st), kUnproven, bytes, std::move(lines));
+  state_->Put(State::Key{st.st_dev, st.st_ino, kind}, IdentityOf(st), kUnproven, bytes, std::move(lines),
+              path);
+}
+
+std::size_t ParsedFileCache::Entries() const {
+  std::lock_guard lock(state_->mutex);
+  return state_->entries.size();
 }
 
 bool ParsedFileCache::Release(const Lines* lines) {

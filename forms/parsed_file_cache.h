@@ -42,6 +42,8 @@ class ParsedFileCache {
 
   // Forgets everything (tests).
   void Clear();
+  // Files held (tests).
+  std::size_t Entries() const;
 
   // Files whose size is below this are not cached: parsing them costs less than keeping them.
   static constexpr std::size_t kMinimumSize = 16 * 1024;
