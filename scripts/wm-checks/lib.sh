@@ -15,6 +15,7 @@
 #                                      must go and give the main window back
 #   expect TEXT CONDITION...           runs CONDITION; on failure reports TEXT and fails the check
 #   wait_until TEXT CONDITION...       retries CONDITION for up to 10 seconds, then fails like expect
+#   wait_within SECONDS TEXT CONDITION...  the same for up to SECONDS seconds
 #   is_active WINDOW, is_shown PID TITLE, is_gone PID TITLE, above A B   conditions for the two above
 set -uo pipefail
 
@@ -39,15 +40,17 @@ expect() {
   "$@" || fail "$text"
 }
 
-wait_until() {
-  local text=$1; shift
+wait_within() {  # seconds text condition...
+  local seconds=$1 text=$2; shift 2
   local i
-  for i in $(seq 100); do
+  for i in $(seq $((seconds * 10))); do
     "$@" && return 0
     sleep 0.1
   done
   fail "$text"
 }
+
+wait_until() { wait_within 10 "$@"; }
 
 # Decimal window ids of PID's mapped windows titled TITLE.
 windows_of() {  # pid title
