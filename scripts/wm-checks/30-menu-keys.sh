@@ -14,6 +14,8 @@ opens() {  # title close_keys keys...
   echo "expecting \"$title\" after: $*"
   wait_window "$pid" "$title"
   aux=$window
+  # The closing keys go to the focused window, which on a busy machine may not be the new one yet.
+  wait_until "\"$title\" never became the active window" is_active "$aux"
   # shellcheck disable=SC2086
   keys $close
   wait_until "\"$title\" stays open after: $close" is_gone "$pid" "$title"

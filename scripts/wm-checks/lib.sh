@@ -123,7 +123,8 @@ active_window() {
 }
 
 # Conditions for expect and wait_until.
-is_active() { [ "$(active_window)" = "$1" ]; }        # window
+# Active for the window manager and holding the X input focus, so that the keys sent next reach it.
+is_active() { [ "$(active_window)" = "$1" ] && [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ]; }  # window
 is_gone() { [ -z "$(windows_of "$1" "$2")" ]; }       # pid title
 is_shown() { [ -n "$(windows_of "$1" "$2")" ]; }      # pid title
 
