@@ -5,6 +5,7 @@
 
 #include "conversation/clock.h"
 #include "conversation/random_generator.h"
+#include "conversation/zorvtalk_icon.h"
 #include "conversation/zorvtalk_program.h"
 #include "forms/application.h"
 #include "forms/qt/qt_backend.h"
@@ -13,6 +14,7 @@ int main(int argc, char** argv) {
   int code = 0;
   {
     forms::qt::QtBackend backend(argc, argv);
+    forms::qt::QtBackend::SetProgramIcon(kZorvtalkIcon);
     forms::Application app(backend);
     conversation::ClockRandom random;
     conversation::LocaleClock clock;

@@ -5,8 +5,10 @@
 #include <QClipboard>
 #include <QFile>
 #include <QFileInfo>
+#include <QIcon>
 #include <QLibraryInfo>
 #include <QMenuBar>
+#include <QPixmap>
 #include <QScreen>
 #include <QTimer>
 #include <cstdlib>
@@ -65,6 +67,8 @@ bool QtBackend::Unattended() {
   const char* value = std::getenv("ZORVANE_UNATTENDED");
   return value != nullptr && *value != '\0';
 }
+
+void QtBackend::SetProgramIcon(const char* const* xpm) { QApplication::setWindowIcon(QIcon(QPixmap(xpm))); }
 
 int QtBackend::MenuBarHeight() {
   static const int height = [] {

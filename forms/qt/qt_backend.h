@@ -66,6 +66,9 @@ class QtBackend : public Backend {
   static int MenuBarHeight();
   // True when ZORVANE_UNATTENDED is set to something: no dialog or error box waits for a person.
   static bool Unattended();
+  // The program's icon (an XPM picture), shown by every window that sets none of its own and by the
+  // task bar.
+  static void SetProgramIcon(const char* const* xpm);
 
   // Backend.
   void Bind(Application* app) override { app_ = app; }

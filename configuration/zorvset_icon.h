@@ -1,0 +1,52 @@
+// The program icon of Zorvset: 32 x 32 pixels in the 16 colours of the classic palette (a settings
+// panel with two ticked switches and colour swatches), as an XPM picture compiled into the program.
+#pragma once
+
+// clang-format off
+inline const char* const kZorvsetIcon[] = {
+    "32 32 11 1",
+    "  c None",
+    ". c #000000",
+    "B c #0000FF",
+    "G c #00FF00",
+    "R c #FF0000",
+    "Y c #FFFF00",
+    "b c #000080",
+    "d c #808080",
+    "g c #008000",
+    "s c #C0C0C0",
+    "w c #FFFFFF",
+    "                                ",
+    " .............................. ",
+    " .wwwwwwwwwwwwwwwwwwwwwwwwwwww. ",
+    " .wssssssssssssssssssssssssssw. ",
+    " .wssssssssssssssssssssssssssw. ",
+    " .wssddddddssssssssssssssssssw. ",
+    " .wssdgwwwdssssssssssssssssssw. ",
+    " .wssdggwwdssbbbbbbbbbbbbbbssw. ",
+    " .wssdwggwdssbbbbbbbbbbbbbbssw. ",
+    " .wssdwwggdssssssssssssssssssw. ",
+    " .wssddddgdssssssssssssssssssw. ",
+    " .wssssssssssssssssssssssssssw. ",
+    " .wssddddddssssssssssssssssssw. ",
+    " .wssdgwwwdssssssssssssssssssw. ",
+    " .wssdggwwdssbbbbbbbbbbbbbbssw. ",
+    " .wssdwggwdssbbbbbbbbbbbbbbssw. ",
+    " .wssdwwggdssssssssssssssssssw. ",
+    " .wssddddgdssssssssssssssssssw. ",
+    " .wssssssssssssssssssssssssssw. ",
+    " .wssssssssssssssssssssssssssw. ",
+    " .wss......s......s......sYYsw. ",
+    " .wss.RRRR.s.GGGG.s.BBBB.sYYsw. ",
+    " .wss.RRRR.s.GGGG.s.BBBB.sYYsw. ",
+    " .wss.RRRR.s.GGGG.s.BBBB.sYYsw. ",
+    " .wss.RRRR.s.GGGG.s.BBBB.sYYsw. ",
+    " .wss.RRRR.s.GGGG.s.BBBB.sYYsw. ",
+    " .wss......s......s......sYYsw. ",
+    " .wssssssssssssssssssssssssssw. ",
+    " .wssssssssssssssssssssssssssw. ",
+    " .wwwwwwwwwwwwwwwwwwwwwwwwwwww. ",
+    " .............................. ",
+    "                                "
+};
+// clang-format on
