@@ -120,13 +120,25 @@ void TForm1::N13Click() {
   N13.SetChecked(true);
 }
 
+namespace {
+
+// What the platform's standard frame of the main window adds to its client area: a 3-pixel border on
+// each side, a 19-pixel caption and a 19-pixel menu bar.
+constexpr int kClassicFrameWidth = 3 + 3;
+constexpr int kClassicFrameHeight = 3 + 19 + 19 + 3;
+
+}  // namespace
+
 void TForm1::N40Click() {
   if (!N40.Checked()) {
     N40.SetChecked(true);
     N40.SetCaption("Normal");
     SetWindowState(forms::wsMaximized);
-    const int w = Width();
-    const int h = Height();
+    // The formulas are written for the outer size with the platform's standard frame (3-pixel border,
+    // 19-pixel caption and menu bar); with another frame, or none, W and H are the outer size that
+    // frame would give the client area, so that the panels still end at the status bar.
+    const int w = ClientWidth() + kClassicFrameWidth;
+    const int h = ClientHeight() + kClassicFrameHeight;
     TabControl1.SetWidth(w - 4);
     TabControl1.SetHeight(h - 92);
     RE1.SetWidth(w - 11);

@@ -407,6 +407,24 @@ TEST_F(AppearanceTest, FullScreenSizesTheControlsFromTheMaximisedOuterSize) {
   EXPECT_TRUE(f.N13.Checked());
 }
 
+TEST_F(AppearanceTest, FullScreenFitsTheClientAreaOfABareWindow) {
+  // No window manager: the menu bar alone above the client area, no frame. The lower panel still ends
+  // where the status bar begins, and the upper one reaches the lower one, as with the standard frame.
+  const forms::FrameExtents bare{0, 20, 0, 0};
+  backend.SetFrameExtents(bare);
+  backend.SetMaximizedBounds({0, 0, 1024, 740});
+  ASSERT_EQ(StartAndSettle(), 0);
+  TForm1& f = form1();
+  ASSERT_TRUE(Choose(f.N40));
+  const int client_width = 1024;
+  const int client_height = 740 - 20;
+  EXPECT_EQ(f.ClientHeight(), client_height);
+  EXPECT_EQ(f.TabControl2.Top() + f.TabControl2.Height(), client_height - f.SB1.Height());
+  EXPECT_EQ(f.TabControl1.Height(), f.TabControl2.Top() + 1);
+  EXPECT_EQ(f.TabControl1.Width(), client_width + 2);
+  EXPECT_EQ(f.RE1.Height(), f.TabControl1.Height() - 9);
+}
+
 TEST_F(AppearanceTest, FullScreenTwiceGivesBackTheNormalLayout) {
   ASSERT_EQ(StartAndSettle(), 0);
   TForm1& f = form1();

@@ -90,6 +90,7 @@ void HeadlessBackend::DetachForm(Form& form) {
 }
 
 FrameExtents HeadlessBackend::FrameExtentsFor(const Form& form) const {
+  if (frame_) return *frame_;
   // The classic window system's metrics: a 3-pixel fixed frame (4 when sizeable), a 19-pixel caption
   // and a 19-pixel menu bar.
   FrameExtents f;

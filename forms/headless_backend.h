@@ -103,6 +103,8 @@ class HeadlessBackend : public Backend {
   void SetMinimumWindowSize(const Size& size) { minimum_ = size; }
   // The bounds of a maximised form (default: the desktop).
   void SetMaximizedBounds(const Rect& rect) { maximized_ = rect; }
+  // Tests: every form's frame, menu bar included, instead of the classic metrics.
+  void SetFrameExtents(const FrameExtents& extents) { frame_ = extents; }
   void SetProgramName(std::string_view name) { program_name_ = std::string(name); }
 
   // Backend.
@@ -155,6 +157,7 @@ class HeadlessBackend : public Backend {
   Rect desktop_{0, 0, 1280, 1024};
   Size minimum_{112, 27};
   std::optional<Rect> maximized_;
+  std::optional<FrameExtents> frame_;
   std::string program_name_;
   std::string clipboard_;
 };

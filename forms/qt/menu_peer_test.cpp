@@ -89,5 +89,22 @@ TEST_F(MenuPeerTest, ItemChangesReachTheMenu) {
   EXPECT_FALSE(Action(form->N2)->isVisible());
 }
 
+TEST_F(MenuPeerTest, ALineAtTheEndOfAMenuIsDrawn) {
+  // The keyboard window's menu ends with a line that carries F5.
+  MenuItem line{&form->N6};
+  line.SetCaption("-");
+  line.SetShortCut(ShortCut(VK_F5));
+  Pump();
+  QMenu* help = Action(form->N6)->menu();
+  ASSERT_NE(help, nullptr);
+  help->popup(QPoint(0, 0));
+  Pump();
+  QAction* last = help->actions().back();
+  ASSERT_TRUE(last->isSeparator());
+  EXPECT_FALSE(help->actionGeometry(last).isEmpty());
+  EXPECT_GT(help->actionGeometry(last).top(), help->actionGeometry(help->actions().front()).bottom());
+  help->hide();
+}
+
 }  // namespace
 }  // namespace forms::qt
