@@ -91,7 +91,7 @@ std::optional<std::string> DialogueEngine::WholeKeySearch(const ScanPhrase& phra
     const std::string_view line = ReadLine(re2_, i);
     // Underscores belong to the key here, so a branch entry is hit only by a phrase that holds them.
     const auto key = KeyAt(line, 0);
-    if (!key || IsWithoutReplies(line, *key)) continue;
+    if (!key || IsWithoutReplies(line, *key) || !phrase.MayHold(key->key)) continue;
     ScanState state;
     if (!ScanMatch(phrase, key->key, state)) continue;
     // The depth was 0, so it becomes 1.
@@ -140,7 +140,7 @@ std::optional<std::string> DialogueEngine::BranchContinuation(const ScanPhrase& 
     if (marks == 0) break;
     if (marks != depth) continue;
     const auto key = KeyAt(line, static_cast<std::size_t>(marks));
-    if (!key || IsWithoutReplies(line, *key)) continue;
+    if (!key || IsWithoutReplies(line, *key) || !phrase.MayHold(key->key)) continue;
     ScanState state;
     if (!ScanMatch(phrase, key->key, state)) continue;
     // A branch hit: no leave-marker check, T4 stays as it is.

@@ -95,6 +95,29 @@ std::string NormalisePhrase(std::string_view phrase) {
 
 ScanPhrase::ScanPhrase(std::string_view phrase) : text_(phrase), upper_(forms::AnsiUpperCase(phrase)) {}
 
+bool ScanPhrase::MayHold(std::string_view pattern) const {
+  if (pattern.size() < 2) return true;
+  const auto pair = [](char a, char b) {
+    return static_cast<std::size_t>(static_cast<unsigned char>(a)) << 8 | static_cast<unsigned char>(b);
+  };
+  if (pairs_.empty()) {
+    pairs_.assign(65536 / 64, 0);
+    // upper_ holds n characters and, right after them, the NUL end mark: n + 1 characters, n pairs.
+    const char* upper = upper_.c_str();
+    for (std::size_t i = 0; i < upper_.size(); ++i) {
+      const std::size_t p = pair(upper[i], upper[i + 1]);
+      pairs_[p / 64] |= std::uint64_t{1} << (p % 64);
+    }
+  }
+  const auto held = [this, &pair](std::size_t at, std::string_view text) {
+    const std::size_t p = pair(text[at], text[at + 1]);
+    return (pairs_[p / 64] >> (p % 64) & 1) != 0;
+  };
+  // The first, a middle and the last pair.
+  const std::size_t last = pattern.size() - 2;
+  return held(0, pattern) && held(last / 2, pattern) && held(last, pattern);
+}
+
 bool ScanMatch(std::string_view phrase, std::string_view pattern, ScanState& state) {
   return ScanMatch(ScanPhrase(phrase), pattern, state);
 }

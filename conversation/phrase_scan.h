@@ -5,6 +5,7 @@
 // stopped (the word-by-word key search relies on all three).
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -37,10 +38,16 @@ class ScanPhrase {
   const std::string& Text() const { return text_; }
   // The upper-cased phrase; its std::string keeps the NUL end mark right after the last character.
   const std::string& Upper() const { return upper_; }
+  // False when a fresh scan cannot find the pattern: one of two or more characters is found only where
+  // all its characters stand in a row in the phrase (the end mark counted), so a pair of its characters
+  // that nowhere stands in the phrase rules it out. A quick test before the scan of many keys.
+  bool MayHold(std::string_view pattern) const;
 
  private:
   std::string text_;
   std::string upper_;
+  // Which pairs of adjacent characters the phrase holds, end mark included; made at the first test.
+  mutable std::vector<std::uint64_t> pairs_;
 };
 
 // Scans the phrase for the pattern from `state` on, upper-casing phrase characters (never the

@@ -252,3 +252,47 @@ TEST(ScanListTest, MemoFilledFromTheListScansAlike) {
 
 }  // namespace
 }  // namespace conversation
+
+namespace conversation {
+namespace {
+
+// The quick test before a scan only ever rules out what a fresh scan would not find: checked over many
+// short phrases and patterns of a few letters (lower case too, which the scan raises), blanks and NUL,
+// which as the phrase's end mark can complete a pattern.
+TEST(ScanPhraseTest, MayHoldRulesOutOnlyWhatAFreshScanDoesNotFind) {
+  const std::string letters = forms::Utf8ToCp1251("аАбБ .");
+  unsigned seed = 7;
+  auto next = [&seed](std::size_t n) {
+    seed = seed * 1103515245u + 12345u;
+    return static_cast<std::size_t>((seed >> 16) % n);
+  };
+  auto text = [&](std::size_t length, bool with_nul) {
+    std::string t;
+    for (std::size_t i = 0; i < length; ++i) {
+      const std::size_t pick = next(letters.size() + (with_nul ? 1 : 0));
+      t.push_back(pick < letters.size() ? letters[pick] : '\0');
+    }
+    return t;
+  };
+  for (int round = 0; round < 20000; ++round) {
+    const ScanPhrase phrase(text(1 + next(8), false));
+    const std::string pattern = forms::AnsiUpperCase(text(1 + next(5), true));
+    ScanState state;
+    const bool found = ScanMatch(phrase, pattern, state);
+    if (!phrase.MayHold(pattern)) {
+      ASSERT_FALSE(found) << "round " << round;
+    }
+  }
+}
+
+TEST(ScanPhraseTest, MayHoldExamples) {
+  const ScanPhrase phrase(forms::Utf8ToCp1251("Как твои дела?"));
+  EXPECT_TRUE(phrase.MayHold(forms::Utf8ToCp1251("ДЕЛА")));
+  EXPECT_TRUE(phrase.MayHold(forms::Utf8ToCp1251("Я")));  // one character: every phrase
+  EXPECT_FALSE(phrase.MayHold(forms::Utf8ToCp1251("ДЕЛО")));
+  EXPECT_FALSE(phrase.MayHold(forms::Utf8ToCp1251("ТЕМА000123 ВОПРОС")));
+  EXPECT_TRUE(phrase.MayHold(std::string("?") + '\0'));  // the end mark follows the last character
+}
+
+}  // namespace
+}  // namespace conversation
