@@ -24,6 +24,9 @@ TForm2::TForm2(forms::Application& app, TForm1& form1) : Form(app), form1_(form1
   SetPosition(forms::poScreenCenter);
   SetFont(forms::Font{"MS Sans Serif", 8, {}, forms::clWindowText, forms::DEFAULT_CHARSET});
 
+  Bevel1.SetBounds(0, 0, 305, 185);
+  Bevel1.SetShape(forms::bsFrame);
+
   GroupBox1.SetBounds(8, 8, 289, 53);
   GroupBox1.SetCaption("Путь файла для внешнего ввода-вывода:"_cp1251);
   Edit1.SetBounds(8, 20, 273, 21);

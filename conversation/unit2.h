@@ -9,6 +9,7 @@
 
 #include <string>
 
+#include "forms/bevel.h"
 #include "forms/button.h"
 #include "forms/check_box.h"
 #include "forms/edit.h"
@@ -30,6 +31,8 @@ class TForm2 : public forms::Form {
  public:
   TForm2(forms::Application& app, TForm1& form1);
 
+  // The frame around the client area.
+  forms::Bevel Bevel1{this};
   forms::GroupBox GroupBox1{this};
   forms::Edit Edit1{&GroupBox1};
   forms::GroupBox GroupBox2{this};

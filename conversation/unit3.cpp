@@ -39,6 +39,7 @@ TForm3::TForm3(forms::Application& app, TForm1& form1) : Form(app), form1_(form1
   Collapse();
 
   TabControl1.SetBounds(0, 0, 377, 153);
+  Bevel1.SetBounds(2, 2, 373, 149);
   Label2.SetBounds(8, 8, 120, 14);
   Label2.SetCaption("АВТОР ПРОДУКТА:"_cp1251);
   Label2.SetFont(forms::Font{

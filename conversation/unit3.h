@@ -4,6 +4,7 @@
 // auxiliary-window pattern; every opening shows it collapsed.
 #pragma once
 
+#include "forms/bevel.h"
 #include "forms/button.h"
 #include "forms/form.h"
 #include "forms/image.h"
@@ -29,6 +30,8 @@ class TForm3 : public forms::Form {
   TForm3(forms::Application& app, TForm1& form1);
 
   forms::TabControl TabControl1{this};
+  // The upper panel's inner bevel.
+  forms::Bevel Bevel1{&TabControl1};
   forms::Label Label2{&TabControl1};
   forms::Image Inform{&TabControl1};
   forms::Label Label3{&TabControl1};

@@ -43,6 +43,7 @@ enum class ControlKind {
   kTabControl,
   kLabel,
   kImage,
+  kBevel,
 };
 
 // Docking of a control within its parent (a status bar sits along the bottom edge).

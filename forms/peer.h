@@ -32,7 +32,7 @@ enum class Property {
   kAlignment,    // a rich view's paragraph alignment
   kScrollBars,   // scroll bars, word wrap
   kWindowState,  // a form's normal or maximised state
-  kBorder,       // a form's border style or border icons
+  kBorder,       // a form's border style or border icons, a bevel's shape or style
   kMenu,         // a form's main menu, or a menu item's children
   kActive,       // a form became the active window
   kTabOrder,

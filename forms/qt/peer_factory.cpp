@@ -1,8 +1,10 @@
 // One peer class per kind of control.
+#include "forms/bevel.h"
 #include "forms/combo_box.h"
 #include "forms/edit.h"
 #include "forms/list_box.h"
 #include "forms/memo.h"
+#include "forms/qt/bevel_peer.h"
 #include "forms/qt/button_peers.h"
 #include "forms/qt/container_peers.h"
 #include "forms/qt/control_peer.h"
@@ -40,6 +42,8 @@ std::unique_ptr<ControlPeer> MakeControlPeer(QtBackend& backend, Control& contro
       return std::make_unique<ButtonPeer>(backend, control);
     case ControlKind::kLabel:
       return std::make_unique<LabelPeer>(backend, control);
+    case ControlKind::kBevel:
+      return std::make_unique<BevelPeer>(backend, static_cast<Bevel&>(control));
     case ControlKind::kImage:
       return std::make_unique<ImagePeer>(backend, control);
     case ControlKind::kGroupBox:
