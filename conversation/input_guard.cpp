@@ -3,6 +3,8 @@
 
 #include <cstddef>
 
+#include "forms/text.h"
+
 namespace conversation {
 
 bool IsReservedCharacter(char c) { return c == '^' || c == '_' || c == ';' || c == '@'; }
@@ -16,9 +18,17 @@ bool HoldsReservedCharacter(std::string_view text) {
 
 std::string BlankReservedCharacters(std::string_view text) {
   std::string blanked(text);
+  bool had_reserved = false;
+  bool has_word_character = false;
   for (char& c : blanked) {
-    if (IsReservedCharacter(c)) c = ' ';
+    if (IsReservedCharacter(c)) {
+      c = ' ';
+      had_reserved = true;
+    } else if ((c >= '0' && c <= '9') || forms::AnsiUpperChar(c) != forms::AnsiLowerChar(c)) {
+      has_word_character = true;
+    }
   }
+  if (had_reserved && !has_word_character) return std::string();
   return blanked;
 }
 

@@ -17,7 +17,9 @@ bool IsReservedCharacter(char c);
 // True when any character of the text is reserved.
 bool HoldsReservedCharacter(std::string_view text);
 
-// The text with every reserved character replaced by a blank, so that it keeps the entry grammar.
+// The text with every reserved character replaced by a blank, so that it keeps the entry grammar. A text
+// that had reserved characters and holds no letter or digit besides them gives the empty text: what is
+// left ("    .") would be learned as a key that matches nearly every phrase.
 std::string BlankReservedCharacters(std::string_view text);
 
 // What one tick of the guard found: the position to keep (1-based, 0 for "start again at the first

@@ -27,7 +27,11 @@ TEST(InputGuardTest, WholeTextCheckAndBlanking) {
       {"_branch", true, " branch"},
       {"a_b", true, "a b"},
       {"bye@", true, "bye "},
-      {"^;@_", true, "    "},
+      {"^;@_", true, ""},
+      {"^. ?", true, ""},
+      {"7^", true, "7 "},
+      {"x;", true, "x "},
+      {" . ", false, " . "},
   };
   for (const auto& c : kCases) {
     EXPECT_EQ(HoldsReservedCharacter(c.text), c.holds) << c.text;

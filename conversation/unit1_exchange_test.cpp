@@ -253,6 +253,30 @@ TEST_F(ExchangeTest, EmptyFirstLineIsNotAnsweredAndReadAgain) {
   EXPECT_TRUE(ErrorBoxes().empty());
 }
 
+// A phrase that is nothing but reserved characters and punctuation leaves no word once they are blanks:
+// it is not answered, like an empty line, so no key without a word (which would match nearly every
+// phrase) is learned from it.
+TEST_F(ExchangeTest, AFilePhraseOfReservedCharactersAloneIsNotAnswered) {
+  StartInCpuCpu(/*timer_reading=*/true);
+  form2().SetInterval(1);
+  WritePlain("Txt.Dat", {"привет"});
+  Advance(1000);
+  const Lines dialogue = DialogueLines();
+  const Lines log = LogLines();
+  const Lines words = FileLines("Base\\Words.Dat");
+  for (const char* phrase : {"^_;@", "^.", "@ ?"}) {
+    SCOPED_TRACE(phrase);
+    WritePlain("Txt.Dat", {phrase});
+    const std::string bytes = FileBytes("Txt.Dat");
+    Advance(2000);
+    EXPECT_EQ(DialogueLines(), dialogue);
+    EXPECT_EQ(LogLines(), log);
+    EXPECT_EQ(FileLines("Base\\Words.Dat"), words);
+    EXPECT_EQ(FileBytes("Txt.Dat"), bytes);
+  }
+  EXPECT_TRUE(ErrorBoxes().empty());
+}
+
 TEST_F(ExchangeTest, ReservedCharactersOfAFilePhraseBecomeBlanksAndNeverReachTheBase) {
   StartInCpuCpu(/*timer_reading=*/true);
   form2().SetInterval(1);

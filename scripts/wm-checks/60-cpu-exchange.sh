@@ -189,8 +189,9 @@ done
 wait_changes "$exchange" 6 60 "the two programs do not talk through the exchange file"
 
 # The third party's phrases, and the user line each becomes once its reserved characters are blanks.
-phrases=("ключ^ответ;@" "я^" "_зюзя^кракозябра;" "как дела;" "@привет" "^_;@")
-answered=("Ключ ответ  ." "Я ." " зюзя кракозябра ." "Как дела ." " привет." "    .")
+# (A phrase of reserved characters alone is not answered at all; the headless tests show that.)
+phrases=("ключ^ответ;@" "я^" "_зюзя^кракозябра;" "как дела;" "@привет")
+answered=("Ключ ответ  ." "Я ." " зюзя кракозябра ." "Как дела ." " привет.")
 # A poll that read the file just before the third party wrote it may write its reply over the phrase
 # unread; so the phrases go round more than once, and each must be answered at least once.
 for round in 1 2 3; do
