@@ -274,6 +274,8 @@ void FormPeer::Changed(Property property) {
         }
         ShowFocus();
       } else {
+        // A window hidden from its own menu (the keyboard's "С&крыть") leaves no menu bar selected.
+        if (window->Menu().Selected()) window->Menu().Leave();
         window->hide();
       }
       return;
