@@ -20,7 +20,7 @@
 #include <vector>
 
 #include "bench/program_fixture.h"
-#include "forms/file_names.h"
+#include "textfiles/file_names.h"
 
 namespace {
 

@@ -29,8 +29,8 @@
 #include "conversation/zorvtalk_program.h"
 #include "forms/application.h"
 #include "forms/headless_backend.h"
-#include "forms/line_list.h"
-#include "forms/text.h"
+#include "textfiles/line_list.h"
+#include "textfiles/text.h"
 
 namespace bench {
 

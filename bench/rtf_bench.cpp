@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "forms/rtf.h"
-#include "forms/text.h"
+#include "textfiles/rtf.h"
+#include "textfiles/text.h"
 
 namespace {
 

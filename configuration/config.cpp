@@ -2,8 +2,8 @@
 #include "configuration/config.h"
 
 #include "configuration/config_keys.h"
-#include "forms/line_list.h"
-#include "forms/text.h"
+#include "textfiles/line_list.h"
+#include "textfiles/text.h"
 
 namespace configuration {
 

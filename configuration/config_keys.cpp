@@ -4,7 +4,7 @@
 #include <array>
 #include <span>
 
-#include "forms/text.h"
+#include "textfiles/text.h"
 
 namespace configuration {
 namespace {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "forms/text.h"
+#include "textfiles/text.h"
 
 namespace configuration {
 namespace {

@@ -17,7 +17,7 @@
 #include "forms/application.h"
 #include "forms/headless_backend.h"
 #include "forms/keys.h"
-#include "forms/text.h"
+#include "textfiles/text.h"
 
 namespace configuration {
 namespace {

@@ -1,7 +1,7 @@
 // Zorvset's start.
 #include "configuration/zorvset_program.h"
 
-#include "forms/file_save.h"
+#include "textfiles/file_save.h"
 
 namespace configuration {
 

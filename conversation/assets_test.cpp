@@ -21,10 +21,10 @@
 #include "conversation/knowledge_entry.h"
 #include "conversation/pattern_lists.h"
 #include "conversation/phrase_scan.h"
-#include "forms/file_names.h"
-#include "forms/line_list.h"
-#include "forms/parsed_file_cache.h"
-#include "forms/text.h"
+#include "textfiles/file_names.h"
+#include "textfiles/line_list.h"
+#include "textfiles/parsed_file_cache.h"
+#include "textfiles/text.h"
 
 namespace conversation {
 namespace {

@@ -1,5 +1,5 @@
 // The names of the knowledge-base files as the program writes them, relative to the working directory
-// (the form library resolves the backslash and letter case).
+// (the file names of textfiles/ resolve the backslash and letter case).
 #pragma once
 
 namespace conversation {

@@ -4,7 +4,7 @@
 #include <clocale>
 #include <ctime>
 
-#include "forms/text.h"
+#include "textfiles/text.h"
 
 namespace conversation {
 namespace {

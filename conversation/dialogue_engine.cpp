@@ -7,8 +7,8 @@
 #include "conversation/learning.h"
 #include "conversation/pattern_lists.h"
 #include "conversation/phrase_scan.h"
-#include "forms/file_lock.h"
-#include "forms/text.h"
+#include "textfiles/file_lock.h"
+#include "textfiles/text.h"
 
 namespace conversation {
 

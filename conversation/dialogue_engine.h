@@ -14,7 +14,7 @@
 #include "conversation/dialogue_window.h"
 #include "conversation/phrase_scan.h"
 #include "conversation/random_generator.h"
-#include "forms/line_list.h"
+#include "textfiles/line_list.h"
 
 namespace conversation {
 

@@ -10,7 +10,7 @@
 
 #include "conversation/base_files.h"
 #include "conversation/engine_test_support.h"
-#include "forms/exception.h"
+#include "textfiles/exception.h"
 
 namespace conversation {
 namespace {

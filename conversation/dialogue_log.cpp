@@ -1,7 +1,7 @@
 // The dialogue log's header, footer and exit block.
 #include "conversation/dialogue_log.h"
 
-#include "forms/text.h"
+#include "textfiles/text.h"
 
 namespace conversation {
 

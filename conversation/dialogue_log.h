@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "forms/line_list.h"
+#include "textfiles/line_list.h"
 
 namespace conversation {
 

@@ -15,10 +15,10 @@
 #include "conversation/dialogue_engine.h"
 #include "conversation/dialogue_window.h"
 #include "conversation/random_generator.h"
-#include "forms/file_names.h"
-#include "forms/line_list.h"
-#include "forms/parsed_file_cache.h"
-#include "forms/text.h"
+#include "textfiles/file_names.h"
+#include "textfiles/line_list.h"
+#include "textfiles/parsed_file_cache.h"
+#include "textfiles/text.h"
 
 namespace conversation::testing {
 

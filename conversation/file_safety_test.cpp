@@ -5,8 +5,8 @@
 #include <filesystem>
 
 #include "conversation/zorvtalk_test_fixture.h"
-#include "forms/damaged_files.h"
-#include "forms/rtf.h"
+#include "textfiles/damaged_files.h"
+#include "textfiles/rtf.h"
 
 namespace conversation::testing {
 namespace {

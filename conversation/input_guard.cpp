@@ -3,7 +3,7 @@
 
 #include <cstddef>
 
-#include "forms/text.h"
+#include "textfiles/text.h"
 
 namespace conversation {
 

@@ -3,8 +3,8 @@
 
 #include <algorithm>
 
-#include "forms/integer_text.h"
-#include "forms/text.h"
+#include "textfiles/integer_text.h"
+#include "textfiles/text.h"
 
 namespace conversation {
 

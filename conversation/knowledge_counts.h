@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "forms/line_list.h"
+#include "textfiles/line_list.h"
 
 namespace conversation {
 

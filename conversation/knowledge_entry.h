@@ -7,7 +7,7 @@
 #include <optional>
 #include <string_view>
 
-#include "forms/line_list.h"
+#include "textfiles/line_list.h"
 
 namespace conversation {
 

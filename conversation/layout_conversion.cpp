@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "forms/text.h"
+#include "textfiles/text.h"
 
 namespace conversation {
 namespace {

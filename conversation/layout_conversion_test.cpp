@@ -5,7 +5,7 @@
 #include <set>
 #include <string>
 
-#include "forms/text.h"
+#include "textfiles/text.h"
 
 namespace conversation {
 namespace {

@@ -5,8 +5,8 @@
 
 #include "conversation/base_files.h"
 #include "conversation/knowledge_entry.h"
-#include "forms/file_lock.h"
-#include "forms/text.h"
+#include "textfiles/file_lock.h"
+#include "textfiles/text.h"
 
 namespace conversation {
 namespace {

@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "forms/line_list.h"
+#include "textfiles/line_list.h"
 
 namespace conversation {
 

@@ -11,8 +11,8 @@
 
 #include "conversation/base_files.h"
 #include "conversation/engine_test_support.h"
-#include "forms/exception.h"
-#include "forms/text.h"
+#include "textfiles/exception.h"
+#include "textfiles/text.h"
 
 namespace conversation {
 namespace {

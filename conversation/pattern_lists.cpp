@@ -1,7 +1,7 @@
 // The censor and do-not-learn patterns. The texts are UTF-8 here and converted once to Windows-1251.
 #include "conversation/pattern_lists.h"
 
-#include "forms/text.h"
+#include "textfiles/text.h"
 
 namespace conversation {
 namespace {

@@ -3,7 +3,7 @@
 
 #include <cstring>
 
-#include "forms/text.h"
+#include "textfiles/text.h"
 
 namespace conversation {
 namespace {

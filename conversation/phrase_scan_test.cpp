@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "conversation/pattern_lists.h"
-#include "forms/text.h"
+#include "textfiles/text.h"
 
 namespace conversation {
 namespace {

@@ -1,10 +1,10 @@
 // Config.ini: reading by row, writing by key, and the save rule.
 #include "conversation/settings_file.h"
 
-#include "forms/exception.h"
-#include "forms/file_names.h"
-#include "forms/integer_text.h"
-#include "forms/text.h"
+#include "textfiles/exception.h"
+#include "textfiles/file_names.h"
+#include "textfiles/integer_text.h"
+#include "textfiles/text.h"
 
 namespace conversation {
 namespace {

@@ -7,8 +7,8 @@
 #include <fstream>
 #include <gtest/gtest.h>
 
-#include "forms/exception.h"
-#include "forms/text.h"
+#include "textfiles/exception.h"
+#include "textfiles/text.h"
 
 namespace conversation {
 namespace {

@@ -6,10 +6,10 @@
 #include "conversation/input_guard.h"
 #include "conversation/pattern_lists.h"
 #include "conversation/unit2.h"
-#include "forms/exception.h"
 #include "forms/keys.h"
 #include "forms/screen.h"
-#include "forms/text.h"
+#include "textfiles/exception.h"
+#include "textfiles/text.h"
 
 namespace conversation {
 

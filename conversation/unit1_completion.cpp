@@ -1,9 +1,9 @@
 // TForm1: word completion (Speed Word): the key hook, the search, F5 and the menu switch.
 #include "conversation/unit1.h"
 #include "conversation/word_completion.h"
-#include "forms/file_names.h"
 #include "forms/screen.h"
-#include "forms/text.h"
+#include "textfiles/file_names.h"
+#include "textfiles/text.h"
 
 namespace conversation {
 

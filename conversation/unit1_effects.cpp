@@ -8,9 +8,9 @@
 #include "conversation/unit2.h"
 #include "conversation/unit3.h"
 #include "conversation/unit4.h"
-#include "forms/exception.h"
 #include "forms/screen.h"
-#include "forms/text.h"
+#include "textfiles/exception.h"
+#include "textfiles/text.h"
 
 namespace conversation {
 

@@ -3,8 +3,8 @@
 
 #include "conversation/unit1.h"
 #include "conversation/unit2.h"
-#include "forms/exception.h"
-#include "forms/text.h"
+#include "textfiles/exception.h"
+#include "textfiles/text.h"
 
 namespace conversation {
 

@@ -1,7 +1,7 @@
 // TForm1: the dialogue log, the exit, the new dialogue and the undo.
 #include "conversation/dialogue_log.h"
 #include "conversation/unit1.h"
-#include "forms/file_names.h"
+#include "textfiles/file_names.h"
 
 namespace conversation {
 

@@ -3,7 +3,7 @@
 
 #include "conversation/settings_file.h"
 #include "conversation/unit1.h"
-#include "forms/text.h"
+#include "textfiles/text.h"
 
 namespace conversation {
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "conversation/unit1.h"
-#include "forms/text.h"
+#include "textfiles/text.h"
 
 namespace conversation {
 

@@ -4,7 +4,7 @@
 #include "conversation/unit1.h"
 #include "conversation/word_completion.h"
 #include "forms/keys.h"
-#include "forms/text.h"
+#include "textfiles/text.h"
 
 namespace conversation {
 

@@ -4,8 +4,8 @@
 #include <cstddef>
 
 #include "forms/keys.h"
-#include "forms/line_list.h"
-#include "forms/text.h"
+#include "textfiles/line_list.h"
+#include "textfiles/text.h"
 
 namespace conversation {
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "forms/keys.h"
-#include "forms/text.h"
+#include "textfiles/text.h"
 
 namespace conversation {
 namespace {

@@ -4,7 +4,7 @@
 #include "conversation/unit2.h"
 #include "conversation/unit3.h"
 #include "conversation/unit4.h"
-#include "forms/file_save.h"
+#include "textfiles/file_save.h"
 
 namespace conversation {
 

@@ -37,12 +37,12 @@
 #include "conversation/unit4.h"
 #include "conversation/zorvtalk_program.h"
 #include "forms/application.h"
-#include "forms/file_names.h"
 #include "forms/headless_backend.h"
 #include "forms/keys.h"
-#include "forms/line_list.h"
-#include "forms/parsed_file_cache.h"
-#include "forms/text.h"
+#include "textfiles/file_names.h"
+#include "textfiles/line_list.h"
+#include "textfiles/parsed_file_cache.h"
+#include "textfiles/text.h"
 
 namespace conversation::testing {
 

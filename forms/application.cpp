@@ -6,12 +6,12 @@
 
 #include "forms/backend.h"
 #include "forms/control.h"
-#include "forms/exception.h"
-#include "forms/file_notices.h"
 #include "forms/media_player.h"
 #include "forms/menu.h"
 #include "forms/screen.h"
 #include "forms/timer.h"
+#include "textfiles/exception.h"
+#include "textfiles/file_notices.h"
 
 namespace forms {
 

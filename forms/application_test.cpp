@@ -8,10 +8,10 @@
 
 #include "forms/button.h"
 #include "forms/edit.h"
-#include "forms/exception.h"
 #include "forms/headless_test_fixture.h"
-#include "forms/text.h"
 #include "forms/timer.h"
+#include "textfiles/exception.h"
+#include "textfiles/text.h"
 
 namespace forms {
 namespace {

@@ -8,7 +8,7 @@
 
 #include "forms/edit.h"
 #include "forms/line_control.h"
-#include "forms/line_list.h"
+#include "textfiles/line_list.h"
 
 namespace forms {
 

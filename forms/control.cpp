@@ -4,8 +4,8 @@
 #include <algorithm>
 
 #include "forms/application.h"
-#include "forms/exception.h"
 #include "forms/form.h"
+#include "textfiles/exception.h"
 
 namespace forms {
 

@@ -9,7 +9,7 @@
 #include "forms/headless_test_fixture.h"
 #include "forms/rich_edit.h"
 #include "forms/spin_edit.h"
-#include "forms/text.h"
+#include "textfiles/text.h"
 
 namespace forms {
 namespace {

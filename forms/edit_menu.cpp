@@ -3,7 +3,7 @@
 
 #include "forms/edit.h"
 #include "forms/rich_edit.h"
-#include "forms/text.h"
+#include "textfiles/text.h"
 
 namespace forms {
 namespace {

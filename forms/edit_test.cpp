@@ -5,7 +5,7 @@
 #include <string>
 
 #include "forms/headless_test_fixture.h"
-#include "forms/text.h"
+#include "textfiles/text.h"
 
 namespace forms {
 namespace {

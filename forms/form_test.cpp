@@ -4,11 +4,11 @@
 
 #include "forms/button.h"
 #include "forms/edit.h"
-#include "forms/exception.h"
 #include "forms/headless_test_fixture.h"
 #include "forms/memo.h"
 #include "forms/menu.h"
 #include "forms/panel.h"
+#include "textfiles/exception.h"
 
 namespace forms {
 namespace {

@@ -8,7 +8,7 @@
 #include "forms/application.h"
 #include "forms/form.h"
 #include "forms/timer.h"
-#include "forms/wave_file.h"
+#include "textfiles/wave_file.h"
 
 namespace forms {
 

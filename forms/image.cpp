@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "forms/file_names.h"
+#include "textfiles/file_names.h"
 
 namespace forms {
 namespace {

@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "forms/control.h"
-#include "forms/exception.h"
+#include "textfiles/exception.h"
 
 namespace forms {
 

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "forms/text.h"
+#include "textfiles/text.h"
 
 namespace forms {
 namespace {

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "forms/control.h"
-#include "forms/line_list.h"
+#include "textfiles/line_list.h"
 
 namespace forms {
 

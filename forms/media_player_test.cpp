@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "forms/exception.h"
 #include "forms/headless_test_fixture.h"
-#include "forms/wave_file.h"
+#include "textfiles/exception.h"
+#include "textfiles/wave_file.h"
 
 namespace forms {
 namespace {

@@ -5,7 +5,7 @@
 
 #include "forms/control.h"
 #include "forms/line_control.h"
-#include "forms/line_list.h"
+#include "textfiles/line_list.h"
 
 namespace forms {
 

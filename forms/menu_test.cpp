@@ -4,7 +4,7 @@
 
 #include "forms/edit.h"
 #include "forms/headless_test_fixture.h"
-#include "forms/text.h"
+#include "textfiles/text.h"
 
 namespace forms {
 namespace {

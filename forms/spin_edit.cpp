@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "forms/integer_text.h"
+#include "textfiles/integer_text.h"
 
 namespace forms {
 

@@ -1,7 +1,7 @@
 // The status bar and its panels.
 #include "forms/status_bar.h"
 
-#include "forms/exception.h"
+#include "textfiles/exception.h"
 
 namespace forms {
 

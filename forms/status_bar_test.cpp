@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "forms/exception.h"
 #include "forms/headless_test_fixture.h"
+#include "textfiles/exception.h"
 
 namespace forms {
 namespace {

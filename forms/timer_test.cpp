@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "forms/exception.h"
 #include "forms/headless_test_fixture.h"
+#include "textfiles/exception.h"
 
 namespace forms {
 namespace {

@@ -11,11 +11,11 @@
 #include "conversation/unit2.h"
 #include "conversation/zorvtalk_program.h"
 #include "forms/application.h"
-#include "forms/file_names.h"
 #include "forms/headless_backend.h"
-#include "forms/line_list.h"
-#include "forms/text.h"
 #include "fuzz/fuzz_support.h"
+#include "textfiles/file_names.h"
+#include "textfiles/line_list.h"
+#include "textfiles/text.h"
 
 namespace {
 

@@ -12,8 +12,8 @@
 #include "forms/application.h"
 #include "forms/headless_backend.h"
 #include "forms/keys.h"
-#include "forms/line_list.h"
 #include "fuzz/fuzz_support.h"
+#include "textfiles/line_list.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   fuzz::EnterAssetCopy();

@@ -7,10 +7,10 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "forms/exception.h"
 #include "forms/qt/wave_sound.h"
-#include "forms/wave_file.h"
 #include "fuzz/fuzz_support.h"
+#include "textfiles/exception.h"
+#include "textfiles/wave_file.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   fuzz::EnterAssetCopy();

@@ -4,8 +4,8 @@
 #include <cstdio>
 #include <iostream>
 
-#include "forms/exception.h"
-#include "forms/line_list.h"
+#include "textfiles/exception.h"
+#include "textfiles/line_list.h"
 
 int main(int argc, char** argv) {
   if (argc != 2) {

@@ -19,7 +19,7 @@
 #include "forms/qt/caption_test_support.h"
 #include "forms/qt/font_chooser.h"
 #include "forms/qt/qt_test_fixture.h"
-#include "forms/text.h"
+#include "textfiles/text.h"
 
 namespace configuration {
 namespace {

@@ -26,10 +26,10 @@
 #include "conversation/unit4.h"
 #include "conversation/zorvtalk_program.h"
 #include "forms/application.h"
-#include "forms/parsed_file_cache.h"
 #include "forms/qt/caption_test_support.h"
 #include "forms/qt/qt_backend.h"
-#include "forms/text.h"
+#include "textfiles/parsed_file_cache.h"
+#include "textfiles/text.h"
 
 namespace conversation {
 namespace {

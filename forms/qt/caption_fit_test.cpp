@@ -9,7 +9,7 @@
 #include "forms/check_box.h"
 #include "forms/qt/conversions.h"
 #include "forms/qt/qt_test_fixture.h"
-#include "forms/text.h"
+#include "textfiles/text.h"
 
 using namespace forms::literals;
 

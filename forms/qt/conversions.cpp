@@ -6,7 +6,7 @@
 #include <QStringList>
 #include <algorithm>
 
-#include "forms/text.h"
+#include "textfiles/text.h"
 
 namespace forms::qt {
 

@@ -7,7 +7,7 @@
 #include <climits>
 
 #include "forms/qt/qt_test_fixture.h"
-#include "forms/text.h"
+#include "textfiles/text.h"
 
 using namespace forms::literals;
 

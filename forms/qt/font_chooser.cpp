@@ -12,7 +12,7 @@
 #include <algorithm>
 
 #include "forms/qt/conversions.h"
-#include "forms/text.h"
+#include "textfiles/text.h"
 
 using namespace forms::literals;
 

@@ -16,7 +16,7 @@
 #include "forms/qt/key_map.h"
 #include "forms/qt/menu_peer.h"
 #include "forms/qt/qt_backend.h"
-#include "forms/text.h"
+#include "textfiles/text.h"
 
 namespace forms::qt {
 namespace {

@@ -4,7 +4,7 @@
 #include <QList>
 #include <QString>
 
-#include "forms/text.h"
+#include "textfiles/text.h"
 
 namespace forms::qt {
 namespace {

@@ -8,7 +8,7 @@
 #include "forms/application.h"
 #include "forms/qt/conversions.h"
 #include "forms/qt/qt_backend.h"
-#include "forms/text.h"
+#include "textfiles/text.h"
 
 namespace forms::qt {
 

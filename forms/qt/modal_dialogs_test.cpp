@@ -10,11 +10,11 @@
 #include <cstdlib>
 #include <memory>
 
-#include "forms/exception.h"
 #include "forms/qt/control_peer.h"
 #include "forms/qt/font_chooser.h"
 #include "forms/qt/qt_test_fixture.h"
 #include "forms/qt/test_forms.h"
+#include "textfiles/exception.h"
 
 using namespace forms::literals;
 

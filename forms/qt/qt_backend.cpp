@@ -25,7 +25,7 @@
 #include "forms/qt/modal_dialogs.h"
 #include "forms/qt/wave_sound.h"
 #include "forms/timer.h"
-#include "forms/wave_file.h"
+#include "textfiles/wave_file.h"
 
 namespace forms::qt {
 

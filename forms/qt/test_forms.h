@@ -17,9 +17,9 @@
 #include "forms/rich_edit.h"
 #include "forms/spin_edit.h"
 #include "forms/status_bar.h"
-#include "forms/text.h"
 #include "forms/timer.h"
 #include "forms/value_list_editor.h"
+#include "textfiles/text.h"
 
 namespace forms::qt::testing {
 

@@ -11,11 +11,11 @@
 #include <fstream>
 #include <string>
 
-#include "forms/exception.h"
 #include "forms/headless_backend.h"
 #include "forms/headless_test_fixture.h"
 #include "forms/qt/qt_test_fixture.h"
-#include "forms/wave_file.h"
+#include "textfiles/exception.h"
+#include "textfiles/wave_file.h"
 
 namespace forms::qt {
 namespace {

@@ -1,12 +1,12 @@
 // Wave files as the sound service accepts them.
-#include "forms/wave_file.h"
+#include "textfiles/wave_file.h"
 
 #include <fstream>
 #include <string>
 
-#include "forms/exception.h"
-#include "forms/file_names.h"
-#include "forms/text.h"
+#include "textfiles/exception.h"
+#include "textfiles/file_names.h"
+#include "textfiles/text.h"
 
 namespace forms {
 namespace {

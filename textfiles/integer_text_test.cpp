@@ -1,9 +1,9 @@
 // The platform's integer rule, as settings rows are read.
-#include "forms/integer_text.h"
+#include "textfiles/integer_text.h"
 
 #include <gtest/gtest.h>
 
-#include "forms/exception.h"
+#include "textfiles/exception.h"
 
 namespace forms {
 namespace {

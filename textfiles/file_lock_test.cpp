@@ -1,6 +1,6 @@
 // The advisory lock: two processes that change one file under it lose none of each other's changes; a
 // folder where no lock file can be made is changed unlocked; the lock file stays out of the way.
-#include "forms/file_lock.h"
+#include "textfiles/file_lock.h"
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -10,8 +10,8 @@
 #include <filesystem>
 #include <string>
 
-#include "forms/line_list.h"
-#include "forms/parsed_file_cache.h"
+#include "textfiles/line_list.h"
+#include "textfiles/parsed_file_cache.h"
 
 namespace forms {
 namespace {

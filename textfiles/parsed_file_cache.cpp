@@ -1,5 +1,5 @@
 // Exact cache of parsed line-list files (see the header for the rule that makes a hit safe).
-#include "forms/parsed_file_cache.h"
+#include "textfiles/parsed_file_cache.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -17,8 +17,8 @@
 
 #include <xxhash.h>
 
-#include "forms/exception.h"
-#include "forms/file_names.h"
+#include "textfiles/exception.h"
+#include "textfiles/file_names.h"
 
 namespace forms {
 namespace {

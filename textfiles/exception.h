@@ -1,4 +1,4 @@
-// The form library's error type. A handler that fails throws one of these; the message loop catches it
+// The programs' error type. A handler that fails throws one of these; the message loop catches it
 // around the handler and hands it to the application-wide error handler, which shows its text.
 #pragma once
 

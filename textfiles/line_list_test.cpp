@@ -1,5 +1,5 @@
 // Line lists on disk: reading and counting rules, names, errors, atomic saves and the parsed-file cache.
-#include "forms/line_list.h"
+#include "textfiles/line_list.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -11,11 +11,11 @@
 #include <filesystem>
 #include <fstream>
 
-#include "forms/exception.h"
-#include "forms/file_names.h"
-#include "forms/file_size_limit_test_support.h"
-#include "forms/parsed_file_cache.h"
-#include "forms/rtf.h"
+#include "textfiles/exception.h"
+#include "textfiles/file_names.h"
+#include "textfiles/file_size_limit_test_support.h"
+#include "textfiles/parsed_file_cache.h"
+#include "textfiles/rtf.h"
 
 namespace forms {
 namespace {

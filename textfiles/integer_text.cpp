@@ -1,9 +1,9 @@
 // The platform's integer rule.
-#include "forms/integer_text.h"
+#include "textfiles/integer_text.h"
 
 #include <cstdint>
 
-#include "forms/exception.h"
+#include "textfiles/exception.h"
 
 namespace forms {
 

@@ -1,5 +1,5 @@
 // Windows-1251 conversion and case mapping.
-#include "forms/text.h"
+#include "textfiles/text.h"
 
 #include <gtest/gtest.h>
 

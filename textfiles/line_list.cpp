@@ -1,13 +1,13 @@
 // Line lists with shared copy-on-write storage; rich and plain file forms.
-#include "forms/line_list.h"
+#include "textfiles/line_list.h"
 
 #include <utility>
 
-#include "forms/damaged_files.h"
-#include "forms/exception.h"
-#include "forms/file_save.h"
-#include "forms/parsed_file_cache.h"
-#include "forms/rtf.h"
+#include "textfiles/damaged_files.h"
+#include "textfiles/exception.h"
+#include "textfiles/file_save.h"
+#include "textfiles/parsed_file_cache.h"
+#include "textfiles/rtf.h"
 
 namespace forms {
 namespace {

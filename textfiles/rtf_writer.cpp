@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "forms/rtf.h"
+#include "textfiles/rtf.h"
 
 namespace forms {
 namespace {

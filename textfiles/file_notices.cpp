@@ -1,5 +1,5 @@
 // The queue of file-layer notices.
-#include "forms/file_notices.h"
+#include "textfiles/file_notices.h"
 
 #include <utility>
 

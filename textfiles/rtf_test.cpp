@@ -1,4 +1,4 @@
-#include "forms/rtf.h"
+#include "textfiles/rtf.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "forms/text.h"
+#include "textfiles/text.h"
 
 namespace forms {
 namespace {

@@ -1,7 +1,7 @@
 // Whole-file saves against the real file system: kills part-way, another program's save in progress,
 // leftovers of earlier versions, read-only files, folders that refuse the temporary file, and cut rich-text
 // files kept before the first save over them.
-#include "forms/file_save.h"
+#include "textfiles/file_save.h"
 
 #include <fcntl.h>
 #include <grp.h>
@@ -24,15 +24,14 @@
 #include <thread>
 #include <vector>
 
-#include "forms/application.h"
-#include "forms/damaged_files.h"
-#include "forms/exception.h"
-#include "forms/file_size_limit_test_support.h"
-#include "forms/headless_backend.h"
-#include "forms/line_list.h"
-#include "forms/parsed_file_cache.h"
-#include "forms/rtf.h"
-#include "forms/text.h"
+#include "textfiles/damaged_files.h"
+#include "textfiles/exception.h"
+#include "textfiles/file_save_test_support.h"
+#include "textfiles/file_size_limit_test_support.h"
+#include "textfiles/line_list.h"
+#include "textfiles/parsed_file_cache.h"
+#include "textfiles/rtf.h"
+#include "textfiles/text.h"
 
 namespace forms {
 namespace {
@@ -40,58 +39,8 @@ namespace {
 namespace fs = std::filesystem;
 using namespace literals;
 
-constexpr uid_t kNobody = 65534;
-
-// Each test runs in a fresh private working directory with an empty Base folder.
-class FileSaveTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    old_ = fs::current_path();
-    std::string pattern = (fs::temp_directory_path() / "file_save_XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    dir_ = pattern;
-    fs::create_directories(dir_ / "Base");
-    fs::current_path(dir_);
-    ParsedFileCache::Instance().Clear();
-    ForgetCutFiles();
-  }
-  void TearDown() override {
-    fs::current_path(old_);
-    std::error_code ec;
-    for (const auto& entry : fs::recursive_directory_iterator(dir_, ec)) {
-      if (entry.is_directory()) fs::permissions(entry.path(), fs::perms::owner_all, fs::perm_options::add, ec);
-    }
-    fs::remove_all(dir_, ec);
-  }
-  static void Write(const fs::path& path, const std::string& bytes) {
-    std::ofstream(path, std::ios::binary) << bytes;
-  }
-  static std::string Read(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-  }
-  // The names in a folder, sorted.
-  static std::vector<std::string> Entries(const fs::path& folder) {
-    std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-  }
-  static std::string BigRichText(char fill, int lines) {
-    return WriteRichText(std::vector<std::string>(static_cast<std::size_t>(lines), std::string(60, fill)));
-  }
-  // Runs body in a child process as the unprivileged user; true when it gave true there.
-  static bool AsNobody(const std::function<bool()>& body) {
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-      const bool ok = ::setgroups(0, nullptr) == 0 && ::setgid(kNobody) == 0 && ::setuid(kNobody) == 0 && body();
-      ::_exit(ok ? 0 : 1);
-    }
-    int status = 0;
-    return pid > 0 && ::waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
-  }
-  fs::path old_, dir_;
-};
+using testing::FileSaveTest;
+using testing::kNobody;
 
 // A save killed at any moment leaves the old content or the new, and at most its one temporary file,
 // which the next save takes over: after many kills and one normal save nothing is left beside the file.
@@ -355,54 +304,6 @@ TEST(CutRichTextTest, ADocumentIsCutWhenItsOutermostGroupNeverCloses) {
       {"Empty", "", false},
   };
   for (const auto& c : cases) EXPECT_EQ(IsCutRichText(c.bytes), c.cut) << c.name;
-}
-
-// A cut knowledge base is kept beside itself before the first save over it, under a name that never
-// overwrites an earlier copy; one notice names both files once the handler has ended, and the step goes on.
-TEST_F(FileSaveTest, ACutFileIsKeptBeforeTheFirstSaveOverIt) {
-  HeadlessBackend backend;
-  backend.SetProgramName("Zorvtalk");
-  Application app(backend);
-  const std::string whole = WriteRichText({"header", "KEY^reply;", "OTHER^more;"});
-  const std::string cut = whole.substr(0, whole.size() - 20);
-  ASSERT_TRUE(IsCutRichText(cut));
-  auto learn = [&](const std::string& line) {
-    return app.RunHandler([&] {
-      RichLines re2;
-      re2.LoadFromFile("Base\\words.dat");
-      re2.Add(line);
-      re2.SaveToFile("Base\\words.dat");
-      // A later save in the same step is a save over a whole file.
-      re2.LoadFromFile("Base\\words.dat");
-      re2.SaveToFile("Base\\words.dat");
-    });
-  };
-  const std::string notice =
-      "Файл Base\\words.dat повреждён: он обрывается, не дойдя до конца. Прежнее содержимое файла сохранено в "
-      "Base\\words.dat";
-
-  Write("Base/Words.Dat", cut);
-  const auto cut_lines = ReadRichText(cut);
-  ASSERT_TRUE(learn("FIRST^"));
-  ASSERT_EQ(backend.ErrorBoxes().size(), 1u);
-  EXPECT_EQ(backend.ErrorBoxes()[0].text, Utf8ToCp1251(notice + ".damaged."));
-  EXPECT_EQ(Read("Base/Words.Dat.damaged"), cut);
-  auto expected = cut_lines;
-  expected.push_back("FIRST^");
-  EXPECT_EQ(ReadRichText(Read("Base/Words.Dat")), expected);
-
-  // Whole now: saves go on without a word.
-  ASSERT_TRUE(learn("SECOND^"));
-  EXPECT_EQ(backend.ErrorBoxes().size(), 1u);
-
-  // Cut again later: a second copy, the first one untouched.
-  Write("Base/Words.Dat", cut);
-  ASSERT_TRUE(learn("THIRD^"));
-  ASSERT_EQ(backend.ErrorBoxes().size(), 2u);
-  EXPECT_EQ(backend.ErrorBoxes()[1].text, Utf8ToCp1251(notice + ".damaged.2."));
-  EXPECT_EQ(Read("Base/Words.Dat.damaged"), cut);
-  EXPECT_EQ(Read("Base/Words.Dat.damaged.2"), cut);
-  EXPECT_EQ(Entries("Base"), (std::vector<std::string>{"Words.Dat", "Words.Dat.damaged", "Words.Dat.damaged.2"}));
 }
 
 // The copy cannot be made (a folder the user may not write): the cut file is not saved over.

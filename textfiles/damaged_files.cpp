@@ -1,5 +1,5 @@
 // Cut rich-text files: the test for a cut document, the notes of loads and the copy kept before a save.
-#include "forms/damaged_files.h"
+#include "textfiles/damaged_files.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -9,11 +9,11 @@
 #include <set>
 #include <tuple>
 
-#include "forms/exception.h"
-#include "forms/file_names.h"
-#include "forms/file_notices.h"
-#include "forms/rtf.h"
-#include "forms/text.h"
+#include "textfiles/exception.h"
+#include "textfiles/file_names.h"
+#include "textfiles/file_notices.h"
+#include "textfiles/rtf.h"
+#include "textfiles/text.h"
 
 namespace forms {
 namespace fs = std::filesystem;

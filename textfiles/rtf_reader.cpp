@@ -28,8 +28,8 @@
 #include <unordered_map>
 #include <vector>
 
-#include "forms/rtf.h"
-#include "forms/text.h"
+#include "textfiles/rtf.h"
+#include "textfiles/text.h"
 
 namespace forms {
 namespace {

@@ -1,5 +1,5 @@
 // Platform-worded error messages.
-#include "forms/exception.h"
+#include "textfiles/exception.h"
 
 #include <utility>
 

@@ -1,5 +1,5 @@
 // The advisory lock on a lock file beside its target.
-#include "forms/file_lock.h"
+#include "textfiles/file_lock.h"
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -8,8 +8,8 @@
 #include <cerrno>
 #include <thread>
 
-#include "forms/exception.h"
-#include "forms/file_names.h"
+#include "textfiles/exception.h"
+#include "textfiles/file_names.h"
 
 namespace forms {
 

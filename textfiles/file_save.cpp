@@ -1,5 +1,5 @@
 // Whole-file saves: one locked temporary file per target, durable renames, the in-place fallback.
-#include "forms/file_save.h"
+#include "textfiles/file_save.h"
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -15,9 +15,9 @@
 #include <system_error>
 #include <utility>
 
-#include "forms/damaged_files.h"
-#include "forms/exception.h"
-#include "forms/file_names.h"
+#include "textfiles/damaged_files.h"
+#include "textfiles/exception.h"
+#include "textfiles/file_names.h"
 
 namespace forms {
 namespace fs = std::filesystem;

@@ -1,5 +1,5 @@
 // Case-insensitive, backslash-separated file names over a POSIX file system.
-#include "forms/file_names.h"
+#include "textfiles/file_names.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -9,8 +9,8 @@
 #include <system_error>
 #include <vector>
 
-#include "forms/exception.h"
-#include "forms/text.h"
+#include "textfiles/exception.h"
+#include "textfiles/text.h"
 
 namespace forms {
 namespace fs = std::filesystem;
