@@ -43,17 +43,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string exchange = (working_dir / "Txt.Dat").string();
   fuzz::WriteFile(exchange, bytes);
 
-  forms::HeadlessBackend backend;
-  forms::Application app(backend);
-  fuzz::SeededDraws random;
-  fuzz::FixedClock clock;
-  conversation::TForm1& form1 = conversation::CreateZorvtalkWindows(app, {random, clock});
-  app.Run();
-  backend.Advance(20);
-  conversation::TForm2& form2 = *form1.Form2;
+  fuzz::StartedZorvtalk started;
+  conversation::TForm2& form2 = *started.form1.Form2;
   form2.Edit1.SetText(forms::Utf8ToCp1251(exchange));
   form2.RB2.SetChecked(true);  // timer reading
-  app.RunHandler([&] { form1.Cpu31Click(); });
-  for (int tick = 0; tick < 3; ++tick) app.RunHandler([&] { form1.T6Timer(); });
+  started.app.RunHandler([&] { started.form1.Cpu31Click(); });
+  for (int tick = 0; tick < 3; ++tick) started.app.RunHandler([&] { started.form1.T6Timer(); });
   return 0;
 }

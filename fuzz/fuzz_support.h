@@ -11,6 +11,9 @@
 
 #include "conversation/clock.h"
 #include "conversation/random_generator.h"
+#include "conversation/zorvtalk_program.h"
+#include "forms/application.h"
+#include "forms/headless_backend.h"
 
 namespace fuzz {
 
@@ -47,6 +50,20 @@ class FixedClock : public conversation::Clock {
  public:
   std::string TimeText() override { return "12:00:00"; }
   std::string DateText() override { return "28.12.2026"; }
+};
+
+// Zorvtalk's windows made on the headless backend in the working directory, past the first passes of
+// the loop (the start-up timers have fired).
+struct StartedZorvtalk {
+  StartedZorvtalk() {
+    app.Run();
+    backend.Advance(20);
+  }
+  forms::HeadlessBackend backend;
+  forms::Application app{backend};
+  SeededDraws random;
+  FixedClock clock;
+  conversation::TForm1& form1 = conversation::CreateZorvtalkWindows(app, {random, clock});
 };
 
 }  // namespace fuzz

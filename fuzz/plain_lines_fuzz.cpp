@@ -33,24 +33,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (again.Lines() != list.Lines()) std::abort();
 
   fuzz::WriteFile("Base/dictionary.dat", bytes);
-  forms::HeadlessBackend backend;
-  forms::Application app(backend);
-  fuzz::SeededDraws random;
-  fuzz::FixedClock clock;
-  conversation::TForm1& form1 = conversation::CreateZorvtalkWindows(app, {random, clock});
-  app.Run();
-  backend.Advance(20);
-  app.RunHandler([&] { form1.N24Click(); });  // "Speed Word" on: the dictionary is loaded
+  fuzz::StartedZorvtalk started;
+  started.app.RunHandler([&] { started.form1.N24Click(); });  // "Speed Word" on: the dictionary is loaded
   std::string typed;
   for (char c : bytes.substr(0, 6)) {
     // Reserved characters empty the line; control characters are keys, not text.
     if (static_cast<unsigned char>(c) >= 0x20 && c != '^' && c != ';' && c != '@' && c != '_') typed += c;
   }
-  app.TypeText(typed);
-  backend.Advance(5);
+  started.app.TypeText(typed);
+  started.backend.Advance(5);
   for (int key : {forms::VK_DOWN, forms::VK_DOWN, forms::VK_UP, forms::VK_F5}) {
-    app.PressKey(key);
-    backend.Advance(3);
+    started.app.PressKey(key);
+    started.backend.Advance(3);
   }
   return 0;
 }

@@ -27,15 +27,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
   fuzz::WriteFile("Config.ini", bytes);
   {
-    forms::HeadlessBackend backend;
-    forms::Application app(backend);
-    fuzz::SeededDraws random;
-    fuzz::FixedClock clock;
-    conversation::TForm1& form1 = conversation::CreateZorvtalkWindows(app, {random, clock});
-    app.Run();
-    backend.Advance(20);  // the start-up shake reads row 3
-    app.RunHandler([&] { form1.N38Click(); });
-    app.RunHandler([&] { form1.N15Click(); });
+    fuzz::StartedZorvtalk started;  // the start-up shake reads row 3
+    conversation::TForm1& form1 = started.form1;
+    started.app.RunHandler([&] { form1.N38Click(); });
+    started.app.RunHandler([&] { form1.N15Click(); });
     for (const forms::Font* font : {&form1.FontDialog1.Font(), &form1.FontDialog2.Font(), &form1.FontDialog3.Font(),
                                     &form1.Input.Font(), &form1.Speak.Font(), &form1.Cancel.Font(), &form1.EnRus.Font()}) {
       static_cast<void>(forms::qt::ToQFont(*font).pointSize());
